@@ -1,0 +1,108 @@
+// The classes and operations that content can name. Heavy to compile: for the files that register types.
+#pragma once
+
+#include <tuple>
+#include <typeindex>
+
+#include "platform/content/CallList.h"
+#include "platform/content/FieldKinds.h"
+#include "platform/core/PerRun.h"
+
+struct TypeInfo {
+    std::string name;
+    std::unique_ptr<Object> (*create)();
+    // Of an instance of the class.
+    const FieldList& (*fields)(const Object& instance);
+};
+
+struct OperationInfo {
+    bool (*accepts)(Object& target);
+    std::function<std::shared_ptr<BoundCall>()> create;
+    bool takesArgument;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& current() { return PerRun<TypeRegistry>(); }
+
+    // A behaviour, an asset or a record that content tags with its type. A name can be given only once.
+    template <std::derived_from<Object> T>
+    void Add(std::string_view name) {
+        Add(typeid(T),
+            {std::string(name), [] { return std::unique_ptr<Object>(new T()); },
+             [](const Object& instance) -> const FieldList& { return FieldListOf(static_cast<const T&>(instance)); }});
+    }
+
+    // Lets call lists invoke a member function, of at most one argument, on T and on all that derives from it.
+    template <class T, class Result, class... Argument>
+    void Operation(std::string_view name, Result (T::*member)(Argument...)) {
+        AddOperation<T, std::decay_t<Argument>...>(name, member);
+    }
+    template <class T, class Result, class... Argument>
+    void Operation(std::string_view name, Result (T::*member)(Argument...) const) {
+        AddOperation<T, std::decay_t<Argument>...>(name, member);
+    }
+
+    [[nodiscard]] const TypeInfo* Find(std::string_view name) const;
+    [[nodiscard]] const TypeInfo* Find(const Object& instance) const;
+    // An error when the class is not registered.
+    [[nodiscard]] const TypeInfo& Get(const Object& instance) const;
+    [[nodiscard]] const OperationInfo* FindOperation(Object& target, std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> Names() const;
+
+private:
+    template <class T, class Member, class... Argument>
+    struct MemberCall : BoundCall {
+        explicit MemberCall(Member member) : member(member) {}
+
+        void Invoke() const override {
+            std::apply([this](const Argument&... values) { (void)((*target).*member)(values...); }, arguments);
+        }
+        void Bind(Object& found, [[maybe_unused]] const FieldReader* argument) override {
+            target = dynamic_cast<T*>(&found);
+            (LoadField(std::get<Argument>(arguments), *argument), ...);
+        }
+        std::shared_ptr<BoundCall> Copy(const Twins& twins) const override {
+            auto copy = std::make_shared<MemberCall>(member);
+            CopyField(copy->target, target, twins);
+            (CopyField(std::get<Argument>(copy->arguments), std::get<Argument>(arguments), twins), ...);
+            return copy;
+        }
+
+        Member member;
+        Ref<T> target;
+        std::tuple<Argument...> arguments;
+    };
+
+    template <class T, class... Argument, class Member>
+    void AddOperation(std::string_view name, Member member) {
+        static_assert(sizeof...(Argument) <= 1);
+        _operations.emplace(
+            name, OperationInfo{[](Object& target) { return dynamic_cast<T*>(&target) != nullptr; },
+                                [member]() -> std::shared_ptr<BoundCall> {
+                                    return std::shared_ptr<BoundCall>(new MemberCall<T, Member, Argument...>(member));
+                                },
+                                sizeof...(Argument) == 1});
+    }
+
+    void Add(const std::type_info& type, TypeInfo info);
+
+    std::map<std::string, TypeInfo, std::less<>> _byName;
+    std::unordered_map<std::type_index, const TypeInfo*> _byType;
+    std::multimap<std::string, OperationInfo, std::less<>> _operations;
+};
+
+// A field of a live object, found by name.
+struct FieldAddress {
+    void* address = nullptr;
+    const std::type_info* type = nullptr;
+
+    explicit operator bool() const { return address != nullptr; }
+    // Null when the field is of another type.
+    template <class T>
+    [[nodiscard]] T* As() const {
+        return address && *type == typeid(T) ? static_cast<T*>(address) : nullptr;
+    }
+};
+
+[[nodiscard]] FieldAddress FindField(Object& object, std::string_view name);

@@ -1,0 +1,16 @@
+#include "platform/PlatformTypes.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/kits/AdCard.h"
+#include "platform/kits/Analytics.h"
+#include "platform/kits/Overlay.h"
+#include "platform/kits/ScoreBoard.h"
+
+void RegisterKitsTypes(TypeRegistry& types) {
+    using namespace kits;
+    types.Add<MetricsSetup>("MetricsSetup");
+    types.Add<Caption>("KitCaption");
+    types.Add<AdCard>("AdCard");
+    types.Operation("Close", &AdCard::Close);
+    types.Add<ScoreBoard>("ScoreBoard");
+    types.Operation("Close", &ScoreBoard::Close);
+}

@@ -1,0 +1,138 @@
+#include "platform/storage/Prefs.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/core/PerRun.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Clock.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double kWriteDelay = 0.5;
+
+class Store {
+public:
+    Store() : _path(Files::DataPath("prefs.json")) {
+        if (_path.empty()) return;
+        try {
+            if (const std::optional<std::string> text = Files::Read(_path)) _values = Parse(*text);
+        } catch (const Error& error) {
+            SetAside(error.what());
+        }
+    }
+
+    [[nodiscard]] const Json* Find(std::string_view key) const {
+        const auto found = _values.find(key);
+        return found == _values.end() ? nullptr : &*found;
+    }
+
+    void Set(std::string_view key, Json value) {
+        if (const Json* old = Find(key); old && *old == value && old->is_number_float() == value.is_number_float())
+            return;
+        _values[std::string(key)] = std::move(value);
+        Changed();
+    }
+
+    void Delete(std::string_view key) {
+        if (_values.erase(key) > 0) Changed();
+    }
+
+    void DeleteAll() {
+        _values.clear();
+        Changed();
+    }
+
+    void Flush() {
+        _writeAt.reset();
+        if (!_unsaved || _path.empty()) return;
+        try {
+            Files::WriteAtomically(_path, _values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
+            _unsaved = _failing = false;
+        } catch (const Error& error) {
+            // Said once, not at every further attempt.
+            if (!std::exchange(_failing, true))
+                Log::Alert(fmt::format("Progress is not being saved. {}", error.what()));
+        }
+    }
+
+    void FlushIfDue() {
+        if (_writeAt && Clock::unscaledTime() >= *_writeAt) Flush();
+    }
+
+private:
+    Json Parse(const std::string& text) const {
+        // The store is flat; dropping what is nested also keeps a hostile depth from reaching the writer's recursion.
+        const auto flat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
+        Json values = Json::parse(text, flat, /*allow_exceptions=*/false);
+        if (!values.is_object()) throw Error(fmt::format("{} is not a JSON object", _path));
+        return values;
+    }
+
+    void SetAside(std::string_view reason) {
+        try {
+            Log::Alert(
+                fmt::format("{}. It is kept as {}, and the game starts afresh.", reason, Files::MoveAside(_path)));
+        } catch (const Error& error) {
+            Log::Alert(fmt::format("{}. {}. Progress is not being saved.", reason, error.what()));
+            _path.clear();
+        }
+    }
+
+    void Changed() {
+        _unsaved = true;
+        if (!_writeAt) _writeAt = Clock::unscaledTime() + kWriteDelay;
+    }
+
+    std::string _path;  // Empty when nothing may be written.
+    Json _values = Json::object();
+    std::optional<double> _writeAt;
+    bool _unsaved = false;
+    bool _failing = false;
+};
+
+Store& store() { return PerRun<Store>(); }
+
+// For a value that is there, but cannot be read as what was asked for.
+void WarnIfStored(std::string_view key, std::string_view expected) {
+    if (store().Find(key)) Log::Warning(fmt::format("The saved value \"{}\" is not {} and is ignored", key, expected));
+}
+
+}  // namespace
+
+std::optional<int> Prefs::FindInt(std::string_view key) {
+    const Json* value = store().Find(key);
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    const auto number = value->get<double>();
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return value->get<int>();
+}
+
+std::optional<std::string> Prefs::FindString(std::string_view key) {
+    const Json* value = store().Find(key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    const std::optional<int> value = FindInt(key);
+    if (!value) WarnIfStored(key, "a 32-bit integer");
+    return value.value_or(fallback);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    const std::optional<std::string> value = FindString(key);
+    if (!value) WarnIfStored(key, "a text");
+    return value.value_or(std::string(fallback));
+}
+
+void Prefs::SetInt(std::string_view key, int value) { store().Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { store().Set(key, value); }
+void Prefs::Delete(std::string_view key) { store().Delete(key); }
+void Prefs::DeleteAll() { store().DeleteAll(); }
+void Prefs::Flush() { store().Flush(); }
+void Prefs::FlushIfDue() { store().FlushIfDue(); }

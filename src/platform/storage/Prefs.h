@@ -1,0 +1,27 @@
+// The key-value store: integers and strings, kept as "prefs.json" in the data folder. A change reaches the disk within
+// a second, and at pause and quit. A value of another type than the one asked for reads as absent.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Prefs {
+
+[[nodiscard]] std::optional<int> FindInt(std::string_view key);
+[[nodiscard]] std::optional<std::string> FindString(std::string_view key);
+[[nodiscard]] int GetInt(std::string_view key, int fallback = 0);
+[[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+// Writes what has changed. A failure is reported on standard error and leaves the old file whole.
+void Flush();
+
+// For the engine.
+void FlushIfDue();
+
+}  // namespace Prefs

@@ -1,0 +1,3 @@
+local p = import '../parts.libsonnet';
+
+p.level(p.planets(1) + [p.boss])

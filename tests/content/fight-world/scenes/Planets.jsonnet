@@ -1,0 +1,4 @@
+local p = import '../parts.libsonnet';
+
+// As the first level, it loses its first planet.
+p.level(p.planets(5))

@@ -1,0 +1,2 @@
+// Pickups that do nothing.
+{ [id]: { name: id } for id in ['Coin001', 'Coin002', 'TrophyPart001'] }

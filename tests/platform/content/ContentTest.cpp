@@ -1,0 +1,131 @@
+#include "platform/content/TypeRegistry.h"
+#include "support/EngineTest.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct ICounter {
+    virtual ~ICounter() = default;
+    virtual int Count() = 0;
+};
+
+struct Tuning : Asset {
+    int speed = 1;
+    Ref<SceneObject> model;
+    FIELDS(speed, model)
+};
+
+struct Counter : Behaviour, ICounter {
+    int count = 0;
+    FIELDS(count)
+
+    int Count() override { return count; }
+    void Run() { ++count; }
+    void AddOn(int more) { count += more; }
+};
+
+struct Row {
+    Mood mood = Mood::Calm;
+    Ref<SceneObject> object;
+    FIELDS(mood, object)
+};
+
+struct Wired : Counter {
+    Ref<ICounter> counter;
+    Ref<SceneObject> other;
+    Ref<Tuning> tuning;
+    std::vector<Row> rows;
+    Color color;
+    CallList calls;
+    FIELDS(FieldsOf<Counter>(*this), counter, other, tuning, rows, color, calls)
+
+    int scratch = 0;
+};
+
+struct ContentTest : EngineTest {
+    ContentTest() {
+        TypeRegistry& types = TypeRegistry::current();
+        types.Add<Tuning>("Tuning");
+        types.Add<Counter>("Counter");
+        types.Add<Wired>("Wired");
+        types.Operation("Run", &Counter::Run);
+        types.Operation("AddOn", &Counter::AddOn);
+    }
+};
+
+TEST_F(ContentTest, ANameMeansTheNearestObjectSoThatAPieceCanBeUsedTwice) {
+    Content::Define("parts", R"({"Lamp": {"name": "Lamp", "children": [
+        {"name": "Switch", "components": [{"type": "Wired", "count": 3, "other": "Bulb"}]}, {"name": "Bulb"}]}})");
+    const auto room = Spawn(R"({"name": "Room", "components": [{"type": "Wired", "other": "Right/Bulb"}], "children": [
+        {"template": "parts/Lamp", "name": "Left"},
+        {"template": "parts/Lamp", "name": "Right", "set": {"Switch:Wired": {"count": 4}}}]})");
+
+    EXPECT_EQ(room->Get<Wired>()->other->path(), "Room/Right/Bulb");
+    EXPECT_EQ(room->FindChild("Left/Switch")->Get<Wired>()->other->path(), "Room/Left/Bulb");
+    EXPECT_EQ(room->FindChild("Left/Switch")->Get<Wired>()->count, 3);
+    EXPECT_EQ(room->FindChild("Right/Switch")->Get<Wired>()->count, 4);
+}
+
+TEST_F(ContentTest, ACopyRemapsReferencesInsideItAndKeepsTheOthers) {
+    Content::Define("tuning", R"({"type": "Tuning", "speed": 7})");
+    const auto root = Spawn(R"({"name": "Root", "children": [{"name": "Outside"}, {"name": "Part",
+        "components": [{"type": "Wired", "counter": {"type": "Counter", "id": "hits", "count": 5}, "other": "Outside",
+                        "tuning": "@tuning", "rows": [{"mood": "Angry", "object": "Inside"}], "color": "#ff000080",
+                        "calls": ["hits", {"target": "hits", "call": "AddOn", "argument": 10}]}],
+        "children": [{"name": "Inside"}]}]})");
+    const Ref<Wired> original = root->FindChild("Part")->Get<Wired>();
+    original->scratch = 1;
+    original->calls.Add(&*original, [] { ADD_FAILURE() << "A handler bound in code was copied"; });
+
+    const Ref<Wired> copy = Instantiate(original);
+    copy->calls.Invoke();
+
+    EXPECT_EQ(copy->counter->Count(), 16);
+    EXPECT_EQ(original->counter->Count(), 5);
+    EXPECT_EQ(copy->rows.at(0).object, copy->object().FindChild("Inside"));
+    EXPECT_EQ(copy->rows.at(0).mood, Mood::Angry);
+    EXPECT_EQ(copy->other, root->FindChild("Outside"));
+    EXPECT_EQ(copy->tuning, Content::Load<Tuning>("tuning"));
+    EXPECT_EQ(copy->color, (Color{1, 0, 0, 128 / 255.f}));
+    EXPECT_EQ(copy->scratch, 0);
+}
+
+TEST_F(ContentTest, EntriesMayReferToEachOtherInACircle) {
+    Content::Define("tuning", R"({"type": "Tuning", "model": "@model"})");
+    Content::Define("model", R"({"name": "Model", "components": [{"type": "Wired", "tuning": "@tuning"}]})");
+
+    const auto tuning = Content::Load<Tuning>("tuning");
+    EXPECT_EQ(tuning->model->Get<Wired>()->tuning, tuning);
+    EXPECT_FALSE(tuning->model->activeInHierarchy());
+}
+
+TEST_F(ContentTest, BadContentIsRefusedWithFileObjectAndField) {
+    const std::array<const char*, 3> cases[] = {
+        {R"({"type": "Nothing"})", "components[0]", "no type \"Nothing\""},
+        {R"({"type": "Wired", "cuont": 1})", "Wired.cuont", "no such field"},
+        {R"({"type": "Wired", "count": "1"})", "Wired.count", "expected a number"},
+        {R"({"type": "Wired", "count": 1.5})", "Wired.count", "whole number"},
+        {R"({"type": "Wired", "color": "#12345"})", "Wired.color", "expected a colour"},
+        {R"({"type": "Wired", "rows": [{"mood": "Glad"}]})", "Wired.rows[0].mood", "\"Glad\" is not a value"},
+        {R"({"type": "Wired", "other": "Nowhere"})", "Wired.other", "names nothing"},
+        {R"({"type": "Wired", "other": "Twin"})", "Wired.other", "more than one"},
+        {R"({"type": "Wired", "counter": "Root"})", "Wired.counter", "has none"},
+        {R"({"type": "Wired", "tuning": "@../secret"})", "Wired.tuning", "there is no content"},
+        {R"({"type": "Wired", "calls": [{"target": ".", "call": "AddOn"}]})", "Wired.calls[0]", "needs an argument"},
+    };
+    for (const auto& [component, field, problem] : cases) {
+        Content::Define("bad", fmt::format(R"({{"name": "Root", "children": [{{"name": "Twin"}}, {{"name": "Twin"}},
+                                                {{"name": "Child", "components": [{}]}}]}})",
+                                           component));
+        EXPECT_THAT([] { (void)Content::FindEntry("bad"); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr(fmt::format("bad, object Root/Child, field {}:", field)), HasSubstr(problem))));
+    }
+}
+
+}  // namespace
