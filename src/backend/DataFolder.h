@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The user's folder for this game's saves, made if need be. An Error when the system has none to give.
+[[nodiscard]] std::string UserDataFolder();

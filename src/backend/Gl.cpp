@@ -1,0 +1,114 @@
+#include "backend/Gl.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/core/Error.h"
+
+namespace gl {
+namespace {
+
+// OpenGL ES 3 guarantees this many. On the software renderer they cost less than drawing at twice the size, and
+// about as much as a blurring pass over the edges.
+constexpr int kSamples = 4;
+
+void Attach(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw Error(fmt::format("cannot compile a shader: {}", message.data()));
+}
+
+void CheckComplete(int width, int height) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error(fmt::format("cannot draw into a picture of {} x {}", width, height));
+    }
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : _id(glCreateProgram()) {
+    Attach(_id, GL_VERTEX_SHADER, vertexSource);
+    Attach(_id, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(_id);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> message{};
+    glGetProgramInfoLog(_id, message.size(), nullptr, message.data());
+    throw Error(fmt::format("cannot link a shader: {}", message.data()));
+}
+
+void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+Texture MakeTexture(GLenum format, int width, int height, int levels) {
+    Texture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+Target::Target(int width, int height, int levels)
+    : _width(width), _height(height), _texture(MakeTexture(GL_RGBA8, width, height, levels)) {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.id(), 0);
+    CheckComplete(width, height);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
+    glViewport(0, 0, _width, _height);
+}
+
+Picture Target::Read() const {
+    Picture picture{_width, _height, std::vector<Color32>(static_cast<size_t>(_width) * _height)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.id());
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.begin() + y * _width; };
+    for (int y = 0; y < _height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_height - 1 - y));
+    return picture;
+}
+
+MultisampleTarget::MultisampleTarget(int width, int height) : _width(width), _height(height) {
+    Bind();
+    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+    };
+    attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    CheckComplete(width, height);
+}
+
+void MultisampleTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
+    glViewport(0, 0, _width, _height);
+}
+
+void MultisampleTarget::ResolveInto(const Target& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer());
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace gl
