@@ -1,0 +1,14 @@
+// The behaviours, assets and operations of this layer, as content names them.
+#pragma once
+
+class TypeRegistry;
+
+void RegisterCommandsTypes(TypeRegistry& types);
+
+// Its parts.
+void RegisterActionsTypes(TypeRegistry& types);
+void RegisterCfCmdTypes(TypeRegistry& types);
+void RegisterHostTypes(TypeRegistry& types);
+void RegisterProvidersTypes(TypeRegistry& types);
+void RegisterSnapshotsTypes(TypeRegistry& types);
+void RegisterSubscriptionTypes(TypeRegistry& types);

@@ -1,0 +1,74 @@
+#include "commands/CommandsTypes.h"
+#include "commands/actions/BodyActions.h"
+#include "commands/actions/GameActions.h"
+#include "commands/actions/Parameters.h"
+#include "commands/actions/Receivers.h"
+#include "commands/actions/ValueActions.h"
+#include "commands/actions/ViewActions.h"
+#include "commands/actions/WaitingActions.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterActionsTypes(TypeRegistry& types) {
+    types.Add<EntAction_RigidB_SetRandomV_MBeh>("EntAction_RigidB_SetRandomV_MBeh");
+    types.Add<EntAction_RigidB_SetRandomTorque_MBeh>("EntAction_RigidB_SetRandomTorque_MBeh");
+    types.Add<EntAction_SetRandomPos_InBounds_MBeh>("EntAction_SetRandomPos_InBounds_MBeh");
+    types.Add<EntAction_RigidB_DetectCollisions_MBeh>("EntAction_RigidB_DetectCollisions_MBeh");
+    types.Add<EntAction_RigidB_IsKinematic_MBeh>("EntAction_RigidB_IsKinematic_MBeh");
+    types.Add<EntAction_RigidB_Sleep_MBeh>("EntAction_RigidB_Sleep_MBeh");
+    types.Add<EntAction_SetRigidBValues_MBeh>("EntAction_SetRigidBValues_MBeh");
+    types.Add<EntAction_Collider_Enabled_MBeh>("EntAction_Collider_Enabled_MBeh");
+    types.Add<EntAction_PrepareRoomObjView_MBeh>("EntAction_PrepareRoomObjView_MBeh");
+
+    types.Add<EntAction_DestroyEnt_MBeh>("EntAction_DestroyEnt_MBeh");
+    types.Add<EntAction_EntParamApply_MBeh>("EntAction_EntParamApply_MBeh");
+    types.Add<EntAction_Audio_PlayUiSound_MBeh>("EntAction_Audio_PlayUiSound_MBeh");
+    types.Add<EntAction_CmdPlayerDied_MBeh>("EntAction_CmdPlayerDied_MBeh");
+    types.Add<EntAction_InputBlock_MBeh>("EntAction_InputBlock_MBeh");
+    types.Add<EntAction_LevelTimer_SetCheckPaused_MBeh>("EntAction_LevelTimer_SetCheckPaused_MBeh");
+
+    types.Add<EntParam_Achieve_OnLevelI>("EntParam_Achieve_OnLevelI");
+    types.Add<EntParam_Achieve_OnLevelI_SObj>("EntParam_Achieve_OnLevelI_SObj");
+    types.Add<EntParam_BossDeadCount>("EntParam_BossDeadCount");
+    types.Add<EntParam_BossDeadCount_SObj>("EntParam_BossDeadCount_SObj");
+    types.Add<EntParam_MegaBossDeadCount>("EntParam_MegaBossDeadCount");
+    types.Add<EntParam_MegaBossDeadCount_SObj>("EntParam_MegaBossDeadCount_SObj");
+    types.Add<EntParam_Achieve_OnEquipLevelI>("EntParam_Achieve_OnEquipLevelI");
+    types.Add<EntParam_Achieve_OnEquipLevelI_SObj>("EntParam_Achieve_OnEquipLevelI_SObj");
+    types.Add<EntParam_Achieve_SaveId>("EntParam_Achieve_SaveId");
+    types.Add<EntParam_Achieve_SaveId_SObj>("EntParam_Achieve_SaveId_SObj");
+    types.Add<EntParam_Coins>("EntParam_Coins");
+    types.Add<EntParam_Coins_SObj>("EntParam_Coins_SObj");
+    types.Add<EntParam_Hp>("EntParam_Hp");
+    types.Add<EntParam_Hp_SObj>("EntParam_Hp_SObj");
+    types.Add<EntParam_Size_Random_SObj>("EntParam_Size_Random_SObj");
+    types.Add<EntParam_Stat_MoveSpeed>("EntParam_Stat_MoveSpeed");
+    types.Add<EntParam_Stat_ImpulseTaker_Multiplier>("EntParam_Stat_ImpulseTaker_Multiplier");
+    types.Add<EntParam_Spawner_Values>("EntParam_Spawner_Values");
+
+    types.Add<EntActionSingle_CompareOpEntActions_MBeh>("EntActionSingle_CompareOpEntActions_MBeh");
+    types.Add<EntActionSingle_TimelineDirectorEvaluate_MBeh>("EntActionSingle_TimelineDirectorEvaluate_MBeh");
+    types.Add<EntActionSingle_Log_MBeh>("EntActionSingle_Log_MBeh");
+    types.Add<EntActionString_SetText_MBeh>("EntActionString_SetText_MBeh");
+    types.Add<EntActionColor32_ParticleSystem_SetStartColor_MBeh>("EntActionColor32_ParticleSystem_SetStartColor_MBeh");
+    types.Add<EntAction_Renderer_SetMaterialColor_MBeh>("EntAction_Renderer_SetMaterialColor_MBeh");
+    types.Add<EntActionMaterial_Renderer_SetProperty_MBeh>("EntActionMaterial_Renderer_SetProperty_MBeh");
+    types.Add<EntActionMaterial_SwitchMaterial_MBeh>("EntActionMaterial_SwitchMaterial_MBeh");
+
+    types.Add<EntActionSingle_Charge_EntActions_MBeh>("EntActionSingle_Charge_EntActions_MBeh");
+    types.Add<EntAction_PlayerName_EntActionsString_MBeh>("EntAction_PlayerName_EntActionsString_MBeh");
+    types.Add<EntActionColor32_Color_EntActions_MBeh>("EntActionColor32_Color_EntActions_MBeh");
+    types.Add<EntActionMaterial_EntActions_MBeh>("EntActionMaterial_EntActions_MBeh");
+
+    types.Add<EntAction_SetActive_MBeh>("EntAction_SetActive_MBeh");
+    types.Add<EntAction_SetEnabled_MBeh>("EntAction_SetEnabled_MBeh");
+    types.Add<EntAction_SetIGetEntity_MBeh>("EntAction_SetIGetEntity_MBeh");
+    types.Add<EntAction_ParticlePlay_MBeh>("EntAction_ParticlePlay_MBeh");
+    types.Add<EntAction_SetParticleGravityModifierMultiplier_MBeh>(
+        "EntAction_SetParticleGravityModifierMultiplier_MBeh");
+    types.Add<EntAction_Particle_MatchPlayerCubeColor_MBeh>("EntAction_Particle_MatchPlayerCubeColor_MBeh");
+
+    types.Add<EntAction_Delay_MBeh>("EntAction_Delay_MBeh");
+    types.Add<EntAction_Anim_Play_MBeh>("EntAction_Anim_Play_MBeh");
+    types.Add<EntAction_Director_Play_MBeh>("EntAction_Director_Play_MBeh");
+    types.Add<EntAction_SetRoundActive_MBeh>("EntAction_SetRoundActive_MBeh");
+}

@@ -1,0 +1,98 @@
+#include "commands/CommandsTypes.h"
+#include "commands/commands/AnimationCommands.h"
+#include "commands/commands/FlowCommands.h"
+#include "commands/commands/LookCommands.h"
+#include "commands/commands/NavigationCommands.h"
+#include "commands/commands/ObjectCommands.h"
+#include "commands/commands/ParticleCommands.h"
+#include "commands/commands/ProgressCommands.h"
+#include "commands/commands/ServiceCommands.h"
+#include "commands/commands/SettingsCommands.h"
+#include "commands/commands/WidgetCommands.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterCfCmdTypes(TypeRegistry& types) {
+    types.Add<CfCmd_Anim_Play_MBeh>("CfCmd_Anim_Play_MBeh");
+    types.Add<CfCmd_TimelineDirector_Play_MBeh>("CfCmd_TimelineDirector_Play_MBeh");
+    types.Add<CfCmd_TimelineDirector_BindTrack_MBeh>("CfCmd_TimelineDirector_BindTrack_MBeh");
+    types.Add<CfCmd_TimelineDirector_CamTrack_SetMainCam_MBeh>("CfCmd_TimelineDirector_CamTrack_SetMainCam_MBeh");
+    types.Add<CfCmd_Cam_SetPriority_MBeh>("CfCmd_Cam_SetPriority_MBeh");
+
+    types.Add<CfCmd_Delay_MBeh>("CfCmd_Delay_MBeh");
+    types.Add<CfCmd_CompareOp_Int32_Commands_MBeh>("CfCmd_CompareOp_Int32_Commands_MBeh");
+    types.Add<CfCmd_MinotaurAvailable_Commands_MBeh>("CfCmd_MinotaurAvailable_Commands_MBeh");
+    types.Add<CfCmd_Switch_String_Commands_MBeh>("CfCmd_Switch_String_Commands_MBeh");
+    types.Add<CfCmd_Switch_EquipGroup_MBeh>("CfCmd_Switch_EquipGroup_MBeh");
+    types.Add<CfCmd_Refresh_MBeh>("CfCmd_Refresh_MBeh");
+    types.Add<CfCmd_DebugLog_MBeh>("CfCmd_DebugLog_MBeh");
+
+    types.Add<CfCmd_PlayerViewRes_MBeh>("CfCmd_PlayerViewRes_MBeh");
+    types.Add<CfCmd_PlayerViewRes_Cycle_MBeh>("CfCmd_PlayerViewRes_Cycle_MBeh");
+    types.Add<CfCmd_ReloadPlayerViewRes_MBeh>("CfCmd_ReloadPlayerViewRes_MBeh");
+    types.Add<CfCmd_ViewResId_To_ResView_MBeh>("CfCmd_ViewResId_To_ResView_MBeh");
+    types.Add<CfCmd_View_FromEquipInfoResId_MBeh>("CfCmd_View_FromEquipInfoResId_MBeh");
+
+    types.Add<CfCmd_Wm_ViewShow_MBeh>("CfCmd_Wm_ViewShow_MBeh");
+    types.Add<CfCmd_Wm_Graph_GoToNode_MBeh>("CfCmd_Wm_Graph_GoToNode_MBeh");
+    types.Add<CfCmd_Wm_BackButton_Enable_MBeh>("CfCmd_Wm_BackButton_Enable_MBeh");
+    types.Add<CfCmd_InputBlocker_MBeh>("CfCmd_InputBlocker_MBeh");
+
+    types.Add<CfCmd_GameObj_Active_MBeh>("CfCmd_GameObj_Active_MBeh");
+    types.Add<CfCmd_Beh_Enabled_MBeh>("CfCmd_Beh_Enabled_MBeh");
+    types.Add<CfCmd_MBeh_Enabled_MBeh>("CfCmd_MBeh_Enabled_MBeh");
+    types.Add<CfCmd_GameObjProvider_UnionWith_MBeh>("CfCmd_GameObjProvider_UnionWith_MBeh");
+    types.Add<CfCmd_Transform_ScaleLocal_MBeh>("CfCmd_Transform_ScaleLocal_MBeh");
+    types.Add<CfCmd_ProviderSingle_ToScale_MBeh>("CfCmd_ProviderSingle_ToScale_MBeh");
+    types.Add<CfCmd_Transform_SetAsLastSibling_MBeh>("CfCmd_Transform_SetAsLastSibling_MBeh");
+    types.Add<CfCmd_Transform_SetPosFromGameObjProvider_MBeh>("CfCmd_Transform_SetPosFromGameObjProvider_MBeh");
+    types.Add<CfCmd_Transform_SetPosFromTransform_MBeh>("CfCmd_Transform_SetPosFromTransform_MBeh");
+    types.Add<CfCmd_Transform_SetValues_FromTransform_MBeh>("CfCmd_Transform_SetValues_FromTransform_MBeh");
+    types.Add<CfCmd_TweenMove_MBeh>("CfCmd_TweenMove_MBeh");
+
+    types.Add<CfCmd_Particle_Play_MBeh>("CfCmd_Particle_Play_MBeh");
+    types.Add<CfCmd_Particle_EmissionRate_MBeh>("CfCmd_Particle_EmissionRate_MBeh");
+    types.Add<CfCmd_Particle_Emission_SetBurst_MBeh>("CfCmd_Particle_Emission_SetBurst_MBeh");
+
+    types.Add<CfCmd_Coins_Diff_MBeh>("CfCmd_Coins_Diff_MBeh");
+    types.Add<CfCmd_Unlock_AllHelmets_MBeh>("CfCmd_Unlock_AllHelmets_MBeh");
+    types.Add<CfCmd_Unlock_AllCharacters_MBeh>("CfCmd_Unlock_AllCharacters_MBeh");
+    types.Add<CfCmd_TutFinished_MBeh>("CfCmd_TutFinished_MBeh");
+    types.Add<CfCmd_Tut_Equip_Finish_MBeh>("CfCmd_Tut_Equip_Finish_MBeh");
+    types.Add<CfCmd_ReloadLevelCur_MBeh>("CfCmd_ReloadLevelCur_MBeh");
+    types.Add<CfCmd_GoToLevel_MBeh>("CfCmd_GoToLevel_MBeh");
+    types.Add<CfCmd_ResetSaveDataAndQuit_MBeh>("CfCmd_ResetSaveDataAndQuit_MBeh");
+
+    types.Add<CfCmd_Service_Audio_PlayUiSound_MBeh>("CfCmd_Service_Audio_PlayUiSound_MBeh");
+    types.Add<CfCmd_Service_Music_Play_MBeh>("CfCmd_Service_Music_Play_MBeh");
+    types.Add<CfCmd_Service_Cam_SetPriority_MBeh>("CfCmd_Service_Cam_SetPriority_MBeh");
+    types.Add<CfCmd_Service_Cam_ShakeAt_MBeh>("CfCmd_Service_Cam_ShakeAt_MBeh");
+    types.Add<CfCmd_Service_ScreenFlash_Flash_MBeh>("CfCmd_Service_ScreenFlash_Flash_MBeh");
+    types.Add<CfCmd_Service_ScreenFlash_FlashMini_MBeh>("CfCmd_Service_ScreenFlash_FlashMini_MBeh");
+    types.Add<CfCmd_Service_Time_ShiftTimescaleInSec_MBeh>("CfCmd_Service_Time_ShiftTimescaleInSec_MBeh");
+    types.Add<CfCmd_Haptic_MBeh>("CfCmd_Haptic_MBeh");
+    types.Add<CfCmd_Service_Helper_SpawnCoins002_MBeh>("CfCmd_Service_Helper_SpawnCoins002_MBeh");
+    types.Add<CfCmd_CoinsMover_Begin_MBeh>("CfCmd_CoinsMover_Begin_MBeh");
+    types.Add<CfCmd_Service_Leaderboard_Show_MBeh>("CfCmd_Service_Leaderboard_Show_MBeh");
+    types.Add<CfCmd_Ad_Banner_Load_MBeh>("CfCmd_Ad_Banner_Load_MBeh");
+    types.Add<CfCmd_Ad_Banner_Show_MBeh>("CfCmd_Ad_Banner_Show_MBeh");
+    types.Add<CfCmd_Ad_Banner_Hide_MBeh>("CfCmd_Ad_Banner_Hide_MBeh");
+
+    types.Add<CfCmd_Settings_MusicOn_MBeh>("CfCmd_Settings_MusicOn_MBeh");
+    types.Add<CfCmd_Settings_SoundOn_MBeh>("CfCmd_Settings_SoundOn_MBeh");
+    types.Add<CfCmd_Settings_VibrateOn_MBeh>("CfCmd_Settings_VibrateOn_MBeh");
+    types.Add<CfCmd_Localize_SetLang_MBeh>("CfCmd_Localize_SetLang_MBeh");
+    types.Add<CfCmd_ChromaKey_Toggle_MBeh>("CfCmd_ChromaKey_Toggle_MBeh");
+
+    types.Add<CfCmd_Text_SetString_MBeh>("CfCmd_Text_SetString_MBeh");
+    types.Add<CfCmd_Text_SetInt32_MBeh>("CfCmd_Text_SetInt32_MBeh");
+    types.Add<CfCmd_Text_SetCoins_MBeh>("CfCmd_Text_SetCoins_MBeh");
+    types.Add<CfCmd_Outline_SizeFromRect_MBeh>("CfCmd_Outline_SizeFromRect_MBeh");
+    types.Add<CfCmd_Image_Color_MBeh>("CfCmd_Image_Color_MBeh");
+    types.Add<CfCmd_Image_SetFilledValue_MBeh>("CfCmd_Image_SetFilledValue_MBeh");
+    types.Add<CfCmd_Slider_SetValue_MBeh>("CfCmd_Slider_SetValue_MBeh");
+    types.Add<CfCmd_Button_Interactable_MBeh>("CfCmd_Button_Interactable_MBeh");
+    types.Add<CfCmd_UiButton_NormalLoopAnim_Enabled_MBeh>("CfCmd_UiButton_NormalLoopAnim_Enabled_MBeh");
+    types.Add<CfCmd_CanvasGroup_Alpha_MBeh>("CfCmd_CanvasGroup_Alpha_MBeh");
+    types.Add<CfCmd_CanvasGroup_Alpha_Toggle_MBeh>("CfCmd_CanvasGroup_Alpha_Toggle_MBeh");
+    types.Add<CfCmd_Canvas_Order_MBeh>("CfCmd_Canvas_Order_MBeh");
+}

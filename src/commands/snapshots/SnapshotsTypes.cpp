@@ -1,0 +1,10 @@
+#include "commands/CommandsTypes.h"
+#include "commands/snapshots/Snapshots.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterSnapshotsTypes(TypeRegistry& types) {
+    types.Add<KeepRestore_TransformValues_MBeh>("KeepRestore_TransformValues_MBeh");
+    types.Add<KeepRestore_Transform_Scale_MBeh>("KeepRestore_Transform_Scale_MBeh");
+    types.Add<KeepRestore_RectTransformValues_MBeh>("KeepRestore_RectTransformValues_MBeh");
+    types.Add<KeepRestore_Image_Color_MBeh>("KeepRestore_Image_Color_MBeh");
+}

@@ -1,0 +1,17 @@
+#include "ecs/Contexts.h"
+
+#include "platform/core/PerRun.h"
+
+Contexts::Contexts() { InitializeEntityIndices(); }
+
+Contexts::~Contexts() = default;
+
+Contexts& Contexts::sharedInstance() { return PerRun<Contexts>(); }
+
+std::array<IContext*, 9> Contexts::allContexts() {
+    return std::apply([](auto&... context) { return std::array<IContext*, 9>{&context...}; }, typedContexts());
+}
+
+void Contexts::Reset() {
+    for (IContext* context : allContexts()) context->Reset();
+}
