@@ -1,0 +1,1 @@
+(import 'arena/duel.libsonnet')('Ogre', (import 'arena/looks.libsonnet').Ogre)

@@ -1,0 +1,1 @@
+(import 'arena/duel.libsonnet')('Cyclops', (import 'arena/looks.libsonnet').Cyclops)

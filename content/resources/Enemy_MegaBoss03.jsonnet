@@ -1,0 +1,1 @@
+(import 'arena/duel.libsonnet')('Yeti', (import 'arena/looks.libsonnet').Yeti)

@@ -1,0 +1,1 @@
+(import 'hero/look.libsonnet')('Girl')

@@ -1,0 +1,2 @@
+// The whole trophies, for their pictures.
+(import 'trophies/catalogue.libsonnet').assembled

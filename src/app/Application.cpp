@@ -1,0 +1,15 @@
+#include "app/Application.h"
+
+#include "app/AppTypes.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/scene/Scenes.h"
+
+Application::Application(const Options& options) : _engine(options.engine), _older(options.older) {
+    RegisterAllTypes(TypeRegistry::current());
+}
+
+void Application::Start() {
+    if (!Scenes::LoadNow(_older ? "Older_Loading" : "Manager"))
+        _engine.Abort("The game's content is missing or damaged");
+    if (_engine.failure()) throw Error(*_engine.failure());
+}

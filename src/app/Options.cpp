@@ -1,0 +1,41 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/kits/BuildSettings.h"
+#include "platform/storage/Files.h"
+
+Options::Options() { engine.contentDirs = {Files::BesideProgram("content")}; }
+
+void Options::AddTo(CLI::App& commandLine) {
+    commandLine.add_option("--data-dir", engine.dataDir, "Where saves live")->type_name("DIR");
+    commandLine.add_flag("--phone", engine.isPhone, "Behave as on a phone: portrait 450 x 800, analytics recorded");
+    commandLine.add_flag("--editor", engine.isEditor, "Logging, development keys and instant advertisements");
+    commandLine.add_flag("--older", older, "Open the older game");
+
+    const auto readSettings = [this](const std::string& path) {
+        try {
+            ReadSettings(path);
+        } catch (const Error& error) {
+            throw CLI::ValidationError("--settings", error.what());
+        }
+    };
+    commandLine.add_option_function<std::string>("--settings", readSettings, "JSON that overrides the build settings")
+        ->type_name("FILE");
+}
+
+void Options::ReadSettings(const std::string& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) throw Error(fmt::format("There is no file {}", path));
+    const auto settings = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!settings.is_object()) throw Error(fmt::format("{} is not a JSON object", path));
+
+    for (const auto& [name, value] : settings.items()) {
+        if (std::ranges::count(BuildSettings::kAll, name) == 0) {
+            throw Error(fmt::format("{}: there is no setting \"{}\"", path, name));
+        }
+        if (!value.is_string()) throw Error(fmt::format("{}: the setting \"{}\" must be a text", path, name));
+        engine.settings[name] = value.get<std::string>();
+    }
+}

@@ -1,0 +1,77 @@
+// The game in a window.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "app/Application.h"
+#include "backend/DataFolder.h"
+#include "backend/FrameDrawer.h"
+#include "backend/KitDevices.h"
+#include "backend/SoundOutput.h"
+#include "backend/Window.h"
+
+namespace {
+
+using Timer = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
+// A paused picture stands still, and drawing it in software keeps several cores busy.
+constexpr std::chrono::milliseconds kPausedRedrawTime(250);
+
+// A game that cannot be saved is still a game.
+std::string DefaultDataFolder() {
+    try {
+        return UserDataFolder();
+    } catch (const Error& error) {
+        std::fprintf(stderr, "arvend: Progress is not being saved. %s\n", error.what());
+        return "";
+    }
+}
+
+void Play(const Options& options) {
+    Application application(options);
+    Engine& engine = application.engine();
+    Window window("Arvend");
+    FrameDrawer drawer;
+    SoundOutput sound;
+    InstallKitDevices();
+    application.Start();
+
+    Timer::time_point lastFrame = Timer::now() - kFrameTime;
+    Timer::time_point nextFrame = Timer::now();
+    Timer::time_point lastDrawing;
+    while (!engine.hasQuit()) {
+        // Input is taken after the wait, so that a tap meets the frame that the player is looking at.
+        std::this_thread::sleep_until(nextFrame);
+        window.PollEvents();
+
+        const Timer::time_point now = Timer::now();
+        nextFrame = std::max(nextFrame + kFrameTime, now);
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        sound.Update();
+        if (engine.isPaused() && now - lastDrawing < kPausedRedrawTime) continue;
+        lastDrawing = now;
+        window.Present(drawer.Draw());
+    }
+    if (engine.failure()) throw Error(*engine.failure());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Arvend: fall, wait for the needle, tap.", "arvend");
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataFolder();
+    options.engine.seed = std::random_device()();
+    try {
+        Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "arvend: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,26 @@
+// What the rules of the fight keep asking about the hero and his enemy. Distances are scene units.
+#pragma once
+
+#include <string_view>
+
+#include "fight/Lookups.h"
+#include "game/ids/Ids.h"
+#include "platform/scene/SceneObject.h"
+
+inline void SetPlayerState(PlayerState state) { StaticPlayer().ReplacePlayer_State(state); }
+
+// Null once the current enemy is dead or gone.
+[[nodiscard]] GameEntity* FindLivingCurEnemy();
+
+// False for no enemy.
+[[nodiscard]] bool IsFightMode(const GameEntity* enemy, std::string_view fightMode);
+
+// Whether there is a hero, and a current enemy who is fought in that mode.
+[[nodiscard]] bool IsFighting(std::string_view fightMode);
+
+[[nodiscard]] bool IsFacingMegaBoss();
+// The turn means nothing against any other enemy.
+[[nodiscard]] bool IsMegaBossTurn(Contexts& contexts);
+
+// Where the hero hangs between two blows in Fall mode: part of the way back up from the enemy.
+[[nodiscard]] Vec3 ReturnPoint(const GameEntity& hero, const GameEntity& enemy);

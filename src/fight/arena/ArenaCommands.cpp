@@ -1,0 +1,61 @@
+#include "fight/arena/ArenaCommands.h"
+
+#include "fight/Fighters.h"
+#include "fight/flow/Session.h"
+#include "game/services/TimeService.h"
+#include "game/views/TimelineDirectorExtensions.h"
+#include "platform/graphics/Camera.h"
+
+using TimelineDirectorExtensions::Bind;
+
+namespace {
+
+// Even while time stands still, but not once the attempt is over.
+void InNextFrame(std::function<void()> step) { TimingExtensions::DelayCmd(SessionMark::Now().Guard(std::move(step))); }
+
+// A timeline can still signal in the frame in which a reload takes the hero away.
+void BindHeroAnim(Ref<TimelineDirector> director, const std::string& key) {
+    const GameEntity* hero = services().Helper->GetCurPlayerEnt();
+    if (hero) Bind(director, key, GetViewPart(*hero, GameObjProviderIds::Anim));
+}
+
+}  // namespace
+
+void CfCmd_MegaBoss_Timeline_BattleBegin::Run() {
+    Contexts& contexts = Contexts::sharedInstance();
+    if (contexts.gameState.turn().Value != Turn::MegaBoss) return;
+    InNextFrame([&contexts] {
+        if (IsFacingMegaBoss()) services().CmdEnt->Enemy_BattleBegin(contexts);
+    });
+}
+
+void CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin::Run() {
+    if (_megaBoss->PlayerShouldDie) return;
+    InNextFrame([] {
+        Contexts& contexts = Contexts::sharedInstance();
+        contexts.gameState.ReplaceTurn(Turn::Player);
+        services().CmdEnt->Enemy_BattleBegin(contexts);
+    });
+}
+
+void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run() {
+    // A skip lets the attack run on behind the fade, but the level is won by then.
+    if (!Contexts::sharedInstance().gameState.game_Active().Value) return;
+    GameEntity* hero = services().Helper->GetCurPlayerEnt();
+    if (hero && _megaBoss->PlayerShouldDie) hero->isDead(true);
+}
+
+void CfCmd_MegaBoss_Timeline_Bind::Run() { BindHeroAnim(_director, _keyPlayerAnim); }
+
+void CfCmd_PrepareMegabossIntro::Run() {
+    const Ref<SceneObject> heroView = CurHero().view().GameObj;
+    heroView->SetPosition(_playerPos->position());
+    Bind(_director, _keyCam_Brain, services().Cam->Main());
+    Bind(_director, _keyPlayer_Move, heroView);
+    BindHeroAnim(_director, _keyPlayer_Anim);
+    Bind(_director, _keyCam_Move, _vCamGameObj);
+}
+
+void CfCmd_PrepareMegabossWin::Run() { BindHeroAnim(_director, _keyPlayer_Anim); }
+
+void CfCmd_Switch_PlayerState_Commands::Run() { _commands.Run(StaticPlayer().player_State().Value, _defaultCommand); }

@@ -1,0 +1,105 @@
+#include "fight/arena/StandHits.h"
+
+#include "fight/Fighters.h"
+#include "fight/hits/Dash.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// There and back to the middle of the arena.
+void AppendLunge(Sequence sequence, Contexts& contexts, const GameEntity& hero, const GameEntity& enemy, float speed,
+                 std::function<void()> impact) {
+    const Vec3 root = contexts.gameState.game_RootPos().Value;
+    AppendDash(sequence, hero, enemy, speed, services().Config->Enemy_Hit_Ease());
+    AppendStep(sequence, std::move(impact));
+    AppendReturn(sequence, hero, {root.x, hero.tr().Value->PosWorld().y, root.z},
+                 services().Config->Enemy_Hit_ReturnSec());
+}
+
+bool MayStrike(Contexts& contexts) { return IsFighting(FightModeIds::Stand) && !IsMegaBossTurn(contexts); }
+
+void WindUp(PlayerState state) {
+    CurHero().ReplaceStat_MoveSpeed(0);
+    services().AudioUi->Play(SoundIds::Hit_Regular, /*isForce=*/true);
+    SetPlayerState(state);
+}
+
+}  // namespace
+
+Sequence Utils::Append_HitRegular_Stand(Sequence sequence, Contexts& contexts, GameEntity& hero, GameEntity& enemy,
+                                        float damage) {
+    if (IsMegaBossTurn(contexts)) {
+        AppendStep(sequence, [] { Log::Info("Avoid megaboss hit"); });
+        return sequence;
+    }
+    const Blow blow(contexts, hero, enemy, damage);
+    AppendLunge(sequence, contexts, hero, enemy, services().Config->Enemy_Hit_Speed(), [&contexts, blow] {
+        blow.LandRegular();
+        SetPlayerState(PlayerState::Stand);
+        contexts.gameState.ReplaceTurn(Turn::MegaBoss);
+    });
+    return sequence;
+}
+
+Sequence Utils::Append_HitPerfect_Stand(Sequence sequence, Contexts& contexts, GameEntity& hero, float damage) {
+    const GameEntity& enemy = CurEnemy();
+    const Blow blow(contexts, hero, enemy, damage);
+    CurHero().ReplaceState_Perfect(true);
+    AppendLunge(sequence, contexts, hero, enemy, services().Config->Enemy_Hit_PerfectSpeed(), [blow] {
+        blow.LandPerfect();
+        SetPlayerState(PlayerState::Stand);
+    });
+    return sequence;
+}
+
+Sequence Utils::Append_Check_EnemyDead_Stand(Sequence sequence, Contexts& contexts, GameEntity&) {
+    AppendStep(sequence, [&contexts] {
+        GameEntity* enemy = FindLivingCurEnemy();
+        if (!enemy) {
+            services().CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
+        } else if (IsMegaBossTurn(contexts)) {
+            enemy->isHp_DamageGive_Trigger(true);
+        } else {
+            contexts.gameState.ReplaceInput_PowerBar_On(true);
+        }
+    });
+    return sequence;
+}
+
+void OnHit_Regular_Stand_System::Execute(Batch<CmdEntity>) {
+    if (MayStrike(_contexts)) WindUp(PlayerState::Hit);
+}
+
+void OnHit_Perfect_Stand_System::Execute(Batch<CmdEntity>) {
+    if (!MayStrike(_contexts)) return;
+    _contexts.gameState.ReplaceCheck_MissPoint(false);
+    _contexts.gameState.ReplaceCheck_TimescalePoint(false);
+    WindUp(PlayerState::SuperHit);
+}
+
+void OnHit_Miss_Stand_System::Execute(Batch<CmdEntity>) {
+    if (!IsFighting(FightModeIds::Stand)) return;
+    GameEntity& enemy = CurEnemy();
+    if (IsEnemyType(enemy, EnemyTypeIds::Chest)) {
+        // A chest has no attack whose end would turn the bar on again.
+        _contexts.gameState.ReplaceInput_PowerBar_On(true);
+    } else if (_contexts.gameState.turn().Value != Turn::MegaBoss) {
+        enemy.isHp_DamageGive_Trigger(true);
+    }
+}
+
+void CfCmd_MegaBoss_PlayerHitRegular_Seq::Run() {
+    if (!IsFighting(FightModeIds::Stand)) return;
+    Contexts& contexts = Contexts::sharedInstance();
+    const Sequence sequence = Tweens::NewSequence();
+    Utils::Append_HitRegular_Stand(sequence, contexts, CurHero(), CurEnemy(), services().Config->Player_DamageGive());
+    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero());
+}
+
+void CfCmd_MegaBoss_PlayerHitPerfect_Seq::Run() {
+    if (!IsFighting(FightModeIds::Stand)) return;
+    Contexts& contexts = Contexts::sharedInstance();
+    const Sequence sequence = Tweens::NewSequence();
+    Utils::Append_HitPerfect_Stand(sequence, contexts, CurHero(), PerfectDamageAgainst(CurEnemy()));
+    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero());
+}

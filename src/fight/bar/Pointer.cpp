@@ -1,0 +1,53 @@
+#include "fight/bar/Pointer.h"
+
+#include "fight/Fighters.h"
+#include "platform/core/Random.h"
+#include "platform/time/Clock.h"
+
+void PowerBar_Mover_MBeh::Update() {
+    if (!IsMoving) return;
+    if (_valueNormalized >= 1) _signDirection = -1;
+    if (_valueNormalized <= 0) _signDirection = 1;
+    const float step = _speed * (Clock::unscaledDeltaTime() * static_cast<float>(_signDirection));
+    _valueNormalized = Math::Clamp01(_valueNormalized + step);
+    Refresh();
+}
+
+void PowerBar_Mover_MBeh::OnTouch() {
+    IsMoving = false;
+    Refresh();
+    services().CmdEnt->Input_Player_TouchDown(Contexts::sharedInstance());
+}
+
+void PowerBar_Mover_MBeh::EnemyChange(GameEntity& enemy) {
+    if (enemy.id().Value == Id_GameEnt_Enemy) return;
+    Id_GameEnt_Enemy = enemy.id().Value;
+    _speed = ChangeSpeed(enemy);
+}
+
+float PowerBar_Mover_MBeh::ChangeSpeed(GameEntity& enemy) {
+    const IGameConfigService& config = *services().Config;
+    const int levelI = services().Helper->GetLevelCurI();
+    if (levelI < config.Beginner_PowerBar_Speed_UntilLevelI()) return config.Beginner_PowerBar_Speed();
+    if (!IsEnemyType(enemy, EnemyTypeIds::Regular)) return 1;
+    if (Math::SaturatingAdd(levelI, 1) < config.PowerBar_Speed_LevelBegin()) return 1;
+    if (Random::Value() >= config.PowerBar_Speed_Chance()) return 1;
+
+    enemy.ReplaceState_Shaky(true);
+    return Random::Range(config.PowerBar_Speed_Min(), config.PowerBar_Speed_Max());
+}
+
+void PlayerInput_MBeh::OnPointerDown(const ui::PointerEvent&) {
+    if (Contexts::sharedInstance().gameState.input_PowerBar_On().Value) _powerBarMover->OnTouch();
+}
+
+void CfCmd_PowerBarValue_Base::Run() {
+    Value = _powerBarMover->CurValue();
+    _hitValue = ConvertToHitValue(Value);
+    PlacePointer();
+    RefreshComp();
+}
+
+void CfCmd_PowerBarValue_Base::RefreshComp() const {
+    Contexts::sharedInstance().gameState.inputEntity()->ReplaceInput_PowerBar_Value(_hitValue);
+}

@@ -1,0 +1,57 @@
+// Commands that make enemies from templates, add them to the level's chain, and move the chain on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fight/chain/EnemyChain.h"
+#include "game/wiring/GameObjProvider.h"
+#include "game/wiring/Providers.h"
+
+struct CfCmd_PlaceNextEnemy : CfCmd_Base {
+    void Run() override { services().CurMap->PlaceNextEnemy(Contexts::sharedInstance(), /*isPerfectLong=*/false); }
+};
+using CfCmd_PlaceNextEnemy_MBeh = CfCmd_Base_T_MBeh<CfCmd_PlaceNextEnemy>;
+
+// Links to anything but an enemy are passed over.
+struct CfCmd_AddEnemiesToCurMapService : CfCmd_Base {
+    Ref<IProvider<EntLinkList>> _entLinksProvider;
+    FIELDS(_entLinksProvider)
+
+    void Run() override;
+};
+using CfCmd_AddEnemiesToCurMapService_MBeh = CfCmd_Base_T_MBeh<CfCmd_AddEnemiesToCurMapService>;
+
+// On every few levels, adds a mega-boss and then its chest. Both wait at the parent's position.
+struct CfCmd_TryAddMegaBoss : CfCmd_Base {
+    std::vector<std::string> _resIds_Megaboss;  // Used in turn.
+    std::string _resId_Chest;
+    Ref<SceneObject> _parent;
+    Ref<GameObjProvider> _unionGameObjProvider;  // Optional; its parts replace the mega-boss's own.
+    FIELDS(_resIds_Megaboss, _resId_Chest, _parent, _unionGameObjProvider)
+
+    void Run() override;
+
+private:
+    // Unset when there is no such template.
+    Ref<SceneObject> AddToChain(const std::string& resId) const;
+    void ModifyEnts(const std::vector<GameEntity*>& ents) const;
+};
+using CfCmd_TryAddMegaBoss_MBeh = CfCmd_Base_T_MBeh<CfCmd_TryAddMegaBoss>;
+
+// Copies a template and makes its entities.
+struct CfCmd_CreateEntsFromResId : CfCmd_Base {
+    Ref<Provider_String_Base_MBeh> _stringProvider;
+    Ref<SceneObject> _parent;
+    Vec3 _worldPos;
+    bool _addSceneChild_OfParent = true;  // The entities go when the parent's scene does.
+    FIELDS(_stringProvider, _parent, _worldPos, _addSceneChild_OfParent)
+
+    EntLinkList EntLinks;  // Of the last run.
+
+    void Run() override;
+};
+
+struct CfCmd_CreateEntsFromResId_MBeh : CfCmd_Base_T_MBeh<CfCmd_CreateEntsFromResId>, IProvider<EntLinkList> {
+    EntLinkList Get() override { return _cmd.EntLinks; }
+};

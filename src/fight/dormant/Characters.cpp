@@ -1,0 +1,97 @@
+#include "fight/dormant/Characters.h"
+
+#include <algorithm>
+
+#include "fight/Lookups.h"
+#include "fight/flow/Start.h"
+#include "fight/rewards/Coins.h"
+#include "game/config/SavedValues.h"
+#include "game/ids/PrefIds.h"
+#include "game/startup/GameController.h"
+#include "game/util/ValueHelpers.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+// How the random-character switch is saved.
+constexpr int kSavedOn = 1;
+constexpr int kSavedOff = 2;
+
+}  // namespace
+
+void ValidateBuyCharSystem::Execute(Batch<PreEntity>) {
+    if (services().CharData->HasBoughtAllChars(_contexts)) return;
+    const int price = _contexts.gameState.toyPrice().Value;
+    if (Utils::StaticPlayer(_contexts).coins().Value < price && !_contexts.gameState.isFreeToy()) {
+        services().CmdEnt->NoMoneyEvnt(_contexts, price);
+    } else {
+        services().CmdEnt->BuyCharCmd(_contexts);
+    }
+}
+
+void BuyCharCmdSystem::Handle(CmdEntity&) {
+    const std::optional<int> charI = ListExtensions::GetRandom(CalcNonBoughtCharsI());
+    if (!charI) return;
+
+    PayForToy();
+    const SharedList<int> bought = _contexts.gameState.boughtToys().Indexes;
+    bought->push_back(*charI);
+    _contexts.gameState.ReplaceBoughtToys(bought);
+    services().CmdEnt->BoughtCharIEvnt(_contexts, *charI);
+}
+
+void BuyCharCmdSystem::PayForToy() {
+    if (_contexts.gameState.isFreeToy()) return;
+    const int price = _contexts.gameState.toyPrice().Value;
+    AddCoins(_contexts, -price);
+    _contexts.gameState.ReplaceToyPrice(Math::SaturatingAdd(price, services().Config->AddPricePerChar()));
+}
+
+std::vector<int> BuyCharCmdSystem::CalcNonBoughtCharsI() const {
+    const SharedList<int> bought = _contexts.gameState.boughtToys().Indexes;
+    std::vector<int> left;
+    for (int charI = 0; charI < services().CharData->GetCount(); ++charI) {
+        if (std::ranges::count(*bought, charI) == 0) left.push_back(charI);
+    }
+    return left;
+}
+
+PlayerCharName_Init_System::PlayerCharName_Init_System(Contexts& contexts) : PlainSystem(contexts) {
+    GameController::OnWritePrefs().Add(this, WritePrefs);
+}
+
+void PlayerCharName_Init_System::Initialize() {
+    GameStateContext& state = _contexts.gameState;
+    state.ReplaceIsRandomChar(Prefs::GetInt(PrefIds::IsRandomChar) == kSavedOn);
+
+    ICharDataService& catalogue = *services().CharData;
+    const std::string saved = Prefs::GetString(PrefIds::PlayerCharName);
+    const bool isKnown = std::ranges::count(catalogue.GetCharNames(), saved) > 0;
+    Utils::StaticPlayer(_contexts).ReplaceCharacterName(isKnown ? saved : catalogue.GetCharData(0).CharPrefab()->name);
+
+    state.ReplaceBoughtToys(MakeSharedList(SavedValues::ReadList(PrefIds::BoughtToysI).value_or(std::vector{0})));
+    state.ReplaceToyPrice(services().Helper->CalcToyPrice());
+}
+
+void PlayerCharName_Init_System::WritePrefs(Contexts& contexts) {
+    Prefs::SetInt(PrefIds::IsRandomChar, contexts.gameState.isRandomChar().Value ? kSavedOn : kSavedOff);
+    Prefs::SetString(PrefIds::PlayerCharName, Utils::StaticPlayer(contexts).characterName().Value);
+    SavedValues::WriteList(PrefIds::BoughtToysI, *contexts.gameState.boughtToys().Indexes);
+}
+
+void GameStart_BeginSystem::SetRandomChar(Contexts& contexts) {
+    if (!contexts.gameState.isRandomChar().Value) return;
+    if (const std::optional<int> charI = ListExtensions::GetRandom(*contexts.gameState.boughtToys().Indexes)) {
+        Utils::StaticPlayer(contexts).ReplaceCharacterName(services().CharData->GetCharNames().at(*charI));
+    }
+}
+
+void GameStart_BeginSystem::SetRandomColor(Contexts& contexts) {
+    contexts.gameState.ReplaceGameSkin_Index(Random::Range(0, contexts.gameState.gameSkin_Count().Value));
+}
+
+void GameStart_BeginSystem::AdvanceGiftCoins(Contexts& contexts) {
+    const int waitLeft = contexts.gameState.giftCoinsWaitLeft().Value;
+    if (waitLeft > 0) contexts.gameState.ReplaceGiftCoinsWaitLeft(waitLeft - 1);
+}

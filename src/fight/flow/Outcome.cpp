@@ -1,0 +1,104 @@
+#include "fight/flow/Outcome.h"
+
+#include "fight/Fighters.h"
+#include "fight/flow/Session.h"
+#include "fight/progress/Helmets.h"
+#include "fight/rewards/Coins.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+constexpr float kBeforeFadeSec = 0.5f;
+constexpr float kFadeSec = 0.5f;
+constexpr float kAfterDeathAnimationSec = 0.01f;
+
+// Which enemy of the chain the attempt got to, from 1.
+int StageReached() {
+    const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    if (!enemy) enemy = services().Helper->GetPrevEnemyEnt();
+    return enemy && enemy->hasEnemy_Index() ? enemy->enemy_Index().Value + 1 : 1;
+}
+
+// The victory window pauses game time, so the waits hold until it closes.
+Routine FinishWonLevel(Contexts& contexts) {
+    const SessionMark session = SessionMark::Now();
+    services().WmLayer->SendEvent(EventIds::Victory_Show);
+    co_await Seconds(kBeforeFadeSec);
+    if (session.hasEnded()) co_return;
+
+    ui::ShowView(UiNodeIds::Cat_General, UiNodeIds::Fade);
+    co_await Seconds(kFadeSec);
+    co_await NextFrame();
+    if (!session.hasEnded()) Utils::GoToNextLevel(contexts, /*isSkip=*/false);
+}
+
+}  // namespace
+
+void Utils::ReloadCurLevel(Contexts& contexts) { services().CmdEnt->GameRestore_Begin(contexts); }
+
+void Utils::GoToNextLevel(Contexts& contexts, bool isSkip) {
+    const int purse = contexts.gameState.coins_CollectedInThisLevel().Value;
+    TransferCollectedCoins(contexts);
+    if (isSkip) {
+        services().Analytics->Send_level_skip(Math::SaturatingAdd(services().Helper->GetLevelCurI(), 1));
+    } else {
+        services().Analytics->Send_level_completed(purse);
+    }
+    contexts.analytics.ReplaceLevel_Attempts_Count(0);
+    contexts.analytics.ReplaceLevel_Revives_Count(0);
+    contexts.gameState.isLevel_GoToNext(true);
+    services().CmdEnt->GameRestore_Begin(contexts);
+}
+
+void Utils::AfterFullPlayerDeath(Contexts& contexts) {
+    GameStateContext& state = contexts.gameState;
+    if (state.game_Active().Value) state.ReplaceGame_Active(false);
+    if (state.isRandomHelmet().Value) RandomizeHelmet(contexts);
+    state.ReplaceGame_ResultPrev(Game_Result::Lose);
+
+    GameEntity& player = Utils::StaticPlayer(contexts);
+    services().Leaderboard->Send_BestScore(player.score().Value);
+    player.ReplaceScore(0);
+    state.ReplaceCoins_CollectedInThisLevel(0);
+    services().Analytics->Send_level_failed(StageReached());
+    ReloadCurLevel(contexts);
+}
+
+void Utils::GoToLevelI(Contexts& contexts, int newI) {
+    Utils::StaticPlayer(contexts).ReplaceLevel_CurI(newI);
+    AfterFullPlayerDeath(contexts);
+}
+
+void Utils::TransferCollectedCoins(Contexts& contexts) {
+    const int purse = contexts.gameState.coins_CollectedInThisLevel().Value;
+    if (purse <= 0) return;
+    AddCoins(contexts, purse);
+    contexts.gameState.ReplaceCoins_CollectedInThisLevel(0);
+}
+
+void GameWin_BeginSystem::Handle(CmdEntity&) {
+    if (IsFightMode(services().Helper->GetPrevEnemyEnt(), FightModeIds::Stand)) {
+        services().CmdEnt->GameWin_BeginStand(_contexts);
+        return;
+    }
+    const auto endWin = [&contexts = _contexts] { services().CmdEnt->GameWin_End(contexts); };
+    CallDelayedInSession(services().Config->Finish_AnimSec(), endWin, Segment::RealTime);
+}
+
+void GameWin_EndSystem::Handle(CmdEntity&) { Scheduler::Run(FinishWonLevel(_contexts)); }
+
+void GameLose_BeginSystem::Handle(CmdEntity&) {
+    CallDelayedInSession(services().Config->Finish_AnimSec(),
+                         [&contexts = _contexts] { services().CmdEnt->GameLose_End(contexts); });
+}
+
+void OnPlayerDied_Show_ReviveOrRestartLayer_System::Handle(CmdEntity&) {
+    const int revivesOffered = _contexts.gameState.revive_CountInThisGameSession().Value;
+    if (revivesOffered <= 0) {
+        _contexts.gameState.ReplaceRevive_CountInThisGameSession(revivesOffered + 1);
+        services().WmLayer->ShowLayer(UiNodeIds::Revive);
+        return;
+    }
+    CallDelayedInSession(services().Config->Finish_AnimSec() + kAfterDeathAnimationSec,
+                         [&contexts = _contexts] { Utils::AfterFullPlayerDeath(contexts); });
+}

@@ -1,0 +1,38 @@
+#include "fight/flow/Session.h"
+
+namespace {
+
+GameEntity* LiveSession() { return services().Groups->Game_GameSession_None_Destroy().GetSingleEntity(); }
+
+}  // namespace
+
+void Utils::GameSessionBegin(Contexts& contexts) {
+    if (LiveSession()) {
+        services().Log->LogError("gameSessionEnt != null");
+        GameSessionEnd(contexts);
+    }
+    const GameEntity& session = services().GameEnt->GameSession(contexts);
+    services().CmdEnt->GameSession_Begin(contexts, session.id().Value);
+}
+
+void Utils::GameSessionEnd(Contexts& contexts) {
+    GameEntity* session = LiveSession();
+    if (!session) return;
+    services().CmdEnt->GameSession_End(contexts, session->id().Value);
+    session->isDestroy(true);
+}
+
+SessionMark SessionMark::Now() {
+    const GameEntity* session = LiveSession();
+    return SessionMark(session ? session->id().Value : -1);
+}
+
+std::function<void()> SessionMark::Guard(std::function<void()> step) const {
+    return [mark = *this, step = std::move(step)] {
+        if (!mark.hasEnded()) step();
+    };
+}
+
+void CallDelayedInSession(float seconds, std::function<void()> step, Segment segment) {
+    Scheduler::CallDelayed(seconds, SessionMark::Now().Guard(std::move(step)), segment);
+}

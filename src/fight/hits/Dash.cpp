@@ -1,0 +1,47 @@
+#include "fight/hits/Dash.h"
+
+#include "fight/Fighters.h"
+#include "fight/flow/Session.h"
+
+Blow::Blow(Contexts& contexts, const GameEntity& hero, const GameEntity& enemy, float damage)
+    : _contexts(contexts), _heroId(hero.id().Value), _enemyId(enemy.id().Value), _damage(damage) {}
+
+bool Blow::isLethal() const {
+    const GameEntity* target = enemy();
+    return !target || _damage >= target->hp().Value;
+}
+
+bool Blow::Land(bool isPerfect) const {
+    if (isPerfect) CurHero().ReplaceState_Perfect(false);
+    GameEntity* target = enemy();
+    if (!target) return true;
+
+    if (isPerfect) target->isHit_PerfectFlag(true);
+    services().CmdEnt->Hp_Damage(_contexts, _heroId, _enemyId, _damage);
+    if (!isLethal()) return false;
+
+    target->ReplaceDead_HitInfo(isPerfect);
+    if (isPerfect) target->ReplaceDead_Type(Dead_TypeIds::Explode);
+    return true;
+}
+
+float PerfectDamageAgainst(const GameEntity& enemy) {
+    const IGameConfigService& config = *services().Config;
+    return enemy.isHp_Damage_IgnorePerfect() ? config.Player_DamageGive() : config.Player_DamageGivePerfect();
+}
+
+void AppendStep(Sequence sequence, std::function<void()> step) {
+    sequence.AppendCallback(SessionMark::Now().Guard(std::move(step)));
+}
+
+float AppendDash(Sequence sequence, const GameEntity& hero, const GameEntity& enemy, float speed, Ease ease) {
+    const Ref<SceneObject> view = hero.view().GameObj;
+    const Vec3 land = GetViewPart(enemy, GameObjProviderIds::LandPoint)->position();
+    const float seconds = glm::distance(view->position(), land) / speed;
+    sequence.Append(Tweens::Move(view, land, seconds).SetEase(ease));
+    return seconds;
+}
+
+void AppendReturn(Sequence sequence, const GameEntity& hero, Vec3 to, float seconds) {
+    sequence.Append(Tweens::Move(hero.view().GameObj, to, seconds).SetEase(services().Config->Enemy_Hit_ReturnEase()));
+}

@@ -1,0 +1,49 @@
+#include "fight/hits/Tap.h"
+
+#include <algorithm>
+
+namespace {
+
+int KillingStep(const GameEntity& boss) { return boss.bossHands_StepTotal().Value - 1; }
+
+// A tap that hits never brings the hands all the way, even if a miss and a revive have used up the spare step.
+void CloseHandsByOneStep(GameEntity& boss) {
+    boss.ReplaceBossHands_StepI(std::min(boss.bossHands_StepI().Value + 1, KillingStep(boss) - 1));
+}
+
+// The hero drifts on between the hands, which kill him when they meet.
+void CloseHandsOn(GameEntity& hero, GameEntity& boss) {
+    hero.ReplaceStat_MoveSpeed(services().Config->Player_Speed() * 0.01f);
+    boss.ReplaceBossHands_StepI_Continue(boss.bossHands_StepI().Value + 1);
+    boss.ReplaceBossHands_StepI(KillingStep(boss));
+}
+
+}  // namespace
+
+void OnInputPlayerTouchDown_CalcHitResult_System::Execute(Batch<CmdEntity>) {
+    services().Time->timeScale(1);
+    _contexts.gameState.ReplaceInput_PowerBar_On(false);
+    _contexts.gameState.ReplaceCheck_MissPoint(false);
+
+    // A reload in the pass of the tap takes the hero away.
+    GameEntity* hero = services().Helper->GetCurPlayerEnt();
+    GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    if (!hero || !enemy) return;
+
+    const HitResult result = services().PowerBar->CalcHitResult();
+    if (enemy->hasBossHands_StepI()) {
+        if (result != HitResult::Regular && result != HitResult::Perfect) return CloseHandsOn(*hero, *enemy);
+        CloseHandsByOneStep(*enemy);
+    }
+
+    const float value = 1 - _contexts.gameState.inputEntity()->input_PowerBar_Value().ValueNormalized;
+    const int giver = hero->id().Value;
+    const int taker = enemy->id().Value;
+    if (result == HitResult::Regular) {
+        services().CmdEnt->Hit_Regular(_contexts, value, giver, taker);
+    } else if (result == HitResult::Perfect) {
+        services().CmdEnt->Hit_Perfect(_contexts, value, giver, taker);
+    } else {
+        services().CmdEnt->Hit_Miss(_contexts, value, giver, taker);
+    }
+}

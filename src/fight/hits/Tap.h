@@ -1,0 +1,27 @@
+// Turns a tap on the power bar into a hit command, and closes a boss's hands by one step for each tap.
+#pragma once
+
+#include "fight/SystemBases.h"
+#include "game/gameplay/EnemyViews.h"
+#include "game/wiring/Commands.h"
+
+struct OnInputPlayerTouchDown_CalcHitResult_System : ReactTo<CmdEntity, Input_Player_TouchDownComponent> {
+    using ReactTo::ReactTo;
+    void Execute(Batch<CmdEntity> taps) override;
+};
+
+struct CfCmd_BossHands_OnStepI : CfCmd_Base {
+    Ref<BossHands_MBeh> _bossHands;
+    FIELDS(_bossHands)
+
+    void Run() override { _bossHands->OnStepI(); }
+};
+using CfCmd_BossHands_OnStepI_MBeh = CfCmd_Base_T_MBeh<CfCmd_BossHands_OnStepI>;
+
+struct CfCmd_BossHands_OnContinueBegin : CfCmd_Base {
+    Ref<BossHands_MBeh> _bossHands;
+    FIELDS(_bossHands)
+
+    void Run() override { _bossHands->OnContinueBegin(); }
+};
+using CfCmd_BossHands_OnContinueBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_BossHands_OnContinueBegin>;

@@ -1,0 +1,86 @@
+#include "fight/levels/LevelChoice.h"
+
+#include "fight/Lookups.h"
+#include "platform/scene/Scenes.h"
+
+namespace {
+
+int CountLevels(LevelType levelType) { return services().MapSectionPrefabs->GetLevelCount(levelType); }
+
+}  // namespace
+
+bool Utils::CalcIsBossMode(Contexts& contexts, int levelI) {
+    if (CountLevels(LevelType::Boss) <= 0) return false;
+    const int every = services().Config->Boss_RepeatEvery();
+    const int64_t number = int64_t{levelI} + 1;
+    return every != 0 && number % every == 0 && contexts.gameState.level_CurIBoss().Value < number / every;
+}
+
+void Utils::Level_SwitchCurData(Contexts& contexts) {
+    const int levelI = Utils::StaticPlayer(contexts).level_CurI().Value;
+    if (CalcIsBossMode(contexts, levelI)) {
+        const int bossI = contexts.gameState.level_CurIBoss().Value;
+        GoToLevel(contexts, LevelType::Boss, Math::Clamp(bossI, 0, CountLevels(LevelType::Boss) - 1));
+        return;
+    }
+
+    const bool isAfter = levelI >= CountLevels(LevelType::Regular) && CountLevels(LevelType::After) > 0;
+    const LevelType list = isAfter ? LevelType::After : LevelType::Regular;
+    if (CountLevels(list) == 0) throw Error("The level list is empty");
+    GoToLevel(contexts, list, levelI % CountLevels(list));
+}
+
+void Utils::Level_AdvanceCurI(Contexts& contexts) {
+    if (contexts.gameState.level_CurData().LevelType == LevelType::Boss) {
+        contexts.gameState.ReplaceLevel_CurIBoss(contexts.gameState.level_CurIBoss().Value + 1);
+    } else {
+        GameEntity& player = Utils::StaticPlayer(contexts);
+        player.ReplaceLevel_CurI(Math::SaturatingAdd(player.level_CurI().Value, 1));
+    }
+}
+
+void Utils::GoToLevel(Contexts& contexts, LevelType levelType, int dataI) {
+    contexts.gameState.ReplaceLevel_CurData(levelType, dataI);
+}
+
+void Utils::Scene_Unload(Contexts& contexts, LevelType levelType, int levelI) {
+    services().CmdEnt->Scene_Unload(contexts, services().MapSectionPrefabs->GetLevel(levelType, levelI).ScenePath());
+}
+
+void Utils::Scene_UnloadLevelCur(Contexts& contexts) {
+    const Level_CurDataComponent current = contexts.gameState.level_CurData();
+    Scene_Unload(contexts, current.LevelType, current.LevelI);
+}
+
+void OnSceneUnload_Flag_System::Execute(Batch<CmdEntity> commands) {
+    for (const CmdEntity& cmd : commands) {
+        for (GameEntity& entity : _contexts.game.GetEntitiesWithScene_Child(cmd.scene_Unload().Value)) {
+            if (entity.hasView()) {
+                entity.isView_AfterUnlink_DontChangeActive(true);
+                entity.isReleaseViewFlag(true);
+            }
+            entity.isDestroy(true);
+        }
+    }
+}
+
+void OnSceneUnload_SceneManager_System::Execute(Batch<CmdEntity> commands) {
+    for (const CmdEntity& cmd : commands) Scenes::Unload(cmd.scene_Unload().Value);
+}
+
+LevelProgress01_System::LevelProgress01_System(Contexts& contexts)
+    : ReactiveSystem(contexts.gameState,
+                     {GameStateMatcher::Level_Enemy_Total().Added(), GameStateMatcher::Level_Enemy_Killed().Added()}),
+      _state(contexts.gameState) {}
+
+void LevelProgress01_System::Initialize() {
+    _state.ReplaceLevel_Progress01(0);
+    _state.ReplaceLevel_Enemy_Total(0);
+    _state.ReplaceLevel_Enemy_Killed(0);
+}
+
+void LevelProgress01_System::Execute(Batch<GameStateEntity>) {
+    const int total = _state.hasLevel_Enemy_Total() ? _state.level_Enemy_Total().Value : 0;
+    const auto killed = static_cast<float>(_state.level_Enemy_Killed().Value);
+    _state.ReplaceLevel_Progress01(total > 0 ? killed / static_cast<float>(total) : 0);
+}

@@ -1,0 +1,24 @@
+#include "fight/presentation/CameraCommands.h"
+
+#include "game/ids/Ids.h"
+#include "game/views/TimelineDirectorExtensions.h"
+#include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
+
+int CfCmd_CamEnemy_Base::ChooseCam() {
+    const bool isTutorial = !Contexts::sharedInstance().tut.isTutorFinishedComp();
+    const int index = isTutorial ? 0 : Random::Range(0, static_cast<int>(_cams.size()));
+    CamCur = _cams.at(index);
+    return index;
+}
+
+void CfCmd_CamEnemy_ActivateRandom::Run() {
+    ChooseCam();
+    CamCur->priority = _priority;
+}
+
+void CfCmd_CamEnemy_ActivateRandom_Timeline::Run() {
+    const Ref<TimelineDirector> director = _directors.at(ChooseCam());
+    TimelineDirectorExtensions::Bind(director, TimelineIds::Cam_Brain, services().Cam->Main());
+    director->Play();
+}

@@ -1,0 +1,42 @@
+#include "fight/presentation/FlowCommands.h"
+
+#include "fight/Fighters.h"
+#include "fight/flow/Session.h"
+
+namespace {
+
+// Seconds of game time; about one frame in the slowest motion.
+constexpr float kHeroDelay = 1e-4f;
+
+void IssueSoon(CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
+    CallDelayedInSession(kAfterThisPass, [issue] { ((*services().CmdEnt).*issue)(Contexts::sharedInstance()); });
+}
+
+}  // namespace
+
+void CfCmd_Ent_StaticPlayer_ReplacePlayerState::Run() {
+    if (!_replaceSame && StaticPlayer().player_State().Value == _playerState) return;
+    Scheduler::CallDelayed(kHeroDelay, [state = _playerState] { SetPlayerState(state); });
+}
+
+void CfCmd_GameActive::Run() {
+    auto& state = Contexts::sharedInstance().gameState;
+    if (state.game_Active().Value != _value) state.ReplaceGame_Active(_value);
+}
+
+void CfCmd_Game_PlayerEnt_Dead::Run() {
+    CallDelayedInSession(kHeroDelay, [isDead = _value] {
+        if (GameEntity* hero = services().Helper->GetCurPlayerEnt()) hero->isDead(isDead);
+    });
+}
+
+void CfCmd_Service_Cmd_EnemyBattleBegin::Run() { IssueSoon(&ICmdEntService::Enemy_BattleBegin); }
+
+void CfCmd_Service_Cmd_GameWinBegin::Run() { IssueSoon(&ICmdEntService::GameWin_Begin); }
+
+void CfCmd_Service_Cmd_GameWinEnd::Run() { IssueSoon(&ICmdEntService::GameWin_End); }
+
+void CfCmd_Service_Cmd_PlayerDied::Run() {
+    CallDelayedInSession(kHeroDelay,
+                         [reason = _reason] { services().CmdEnt->PlayerDied(Contexts::sharedInstance(), reason); });
+}

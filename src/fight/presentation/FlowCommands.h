@@ -1,0 +1,75 @@
+// Commands through which timelines, views and buttons move the game on. Most act a moment later, in game time: an
+// entity command that a listener issued at once would be destroyed before any system saw it. Those that belong to a
+// fight, a win or a death are dropped if the game session ends meanwhile.
+#pragma once
+
+#include <string>
+
+#include "ecs/Contexts.h"
+#include "game/wiring/Commands.h"
+#include "game/wiring/Providers.h"
+
+struct CfCmd_Ent_Base : CfCmd_Base {
+    Ref<ProviderGameEnt_Base_MBeh> _providerEnt;
+    FIELDS(_providerEnt)
+};
+
+struct CfCmd_Ent_Destroy : CfCmd_Ent_Base {
+    void Run() override { RequireEntity(*_providerEnt).isDestroy(true); }
+};
+using CfCmd_Ent_Destroy_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ent_Destroy>;
+
+struct CfCmd_Ent_StaticPlayer_ReplacePlayerState : CfCmd_Base {
+    PlayerState _playerState = PlayerState::Undefined;
+    bool _replaceSame = false;  // Announces the state even if the hero is in it already.
+    FIELDS(_playerState, _replaceSame)
+
+    void Run() override;
+};
+using CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ent_StaticPlayer_ReplacePlayerState>;
+
+// At once, and announced only if it is a change.
+struct CfCmd_GameActive : CfCmd_Base {
+    bool _value = false;
+    FIELDS(_value)
+
+    void Run() override;
+};
+using CfCmd_GameActive_MBeh = CfCmd_Base_T_MBeh<CfCmd_GameActive>;
+
+struct CfCmd_Game_PlayerEnt_Dead : CfCmd_Base {
+    bool _value = false;
+    FIELDS(_value)
+
+    void Run() override;
+};
+using CfCmd_Game_PlayerEnt_Dead_MBeh = CfCmd_Base_T_MBeh<CfCmd_Game_PlayerEnt_Dead>;
+
+// At once.
+struct CfCmd_Service_Cmd_GameStartBegin : CfCmd_Base {
+    void Run() override { services().CmdEnt->GameStart_Begin(Contexts::sharedInstance()); }
+};
+using CfCmd_Service_Cmd_GameStartBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameStartBegin>;
+
+struct CfCmd_Service_Cmd_EnemyBattleBegin : CfCmd_Base {
+    void Run() override;
+};
+using CfCmd_Service_Cmd_EnemyBattleBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_EnemyBattleBegin>;
+
+struct CfCmd_Service_Cmd_GameWinBegin : CfCmd_Base {
+    void Run() override;
+};
+using CfCmd_Service_Cmd_GameWinBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinBegin>;
+
+struct CfCmd_Service_Cmd_GameWinEnd : CfCmd_Base {
+    void Run() override;
+};
+using CfCmd_Service_Cmd_GameWinEnd_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinEnd>;
+
+struct CfCmd_Service_Cmd_PlayerDied : CfCmd_Base {
+    std::string _reason;
+    FIELDS(_reason)
+
+    void Run() override;
+};
+using CfCmd_Service_Cmd_PlayerDied_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_PlayerDied>;

@@ -1,0 +1,61 @@
+#include "game/catalogues/Trophies.h"
+
+#include "game/config/SavedValues.h"
+#include "game/ids/Ids.h"
+#include "game/localization/Texts.h"
+#include "game/startup/GameController.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+bool IsClaimed(int index) {
+    const std::vector<int>& claimed = *Contexts::sharedInstance().gameState.trophies_ItemsClaimedIndexes().Values;
+    return std::ranges::find(claimed, index) != claimed.end();
+}
+
+}  // namespace
+
+const std::vector<TrophyPartInfo>& TrophiesService_SObj::PartInfos() {
+    if (_partInfos.empty()) {
+        for (const TrophyInfo& info : _infos) _partInfos.insert(_partInfos.end(), info.Parts.begin(), info.Parts.end());
+    }
+    return _partInfos;
+}
+
+void TrophiesService_SObj::ClaimTrophy(int index) {
+    if (IsClaimed(index)) return;
+    const TrophyInfo& trophy = _infos.at(index);
+
+    GameStateContext& gameState = Contexts::sharedInstance().gameState;
+    const SharedList<int> claimed = gameState.trophies_ItemsClaimedIndexes().Values;
+    claimed->push_back(index);
+    std::ranges::sort(*claimed);
+    gameState.ReplaceTrophies_ItemsClaimedIndexes(claimed);
+
+    services().Analytics->Send_trophy_folded(LangDicts::Eng().at(trophy.Localize_Title));
+}
+
+bool TrophiesService_SObj::HasTrophiesToFold() {
+    int partsNeeded = 0;
+    for (int index = 0; index < std::ssize(_infos); ++index) {
+        partsNeeded += static_cast<int>(_infos[index].Parts.size());
+        if (IsClaimed(index)) continue;
+        return Contexts::sharedInstance().gameState.trophies_PartsCollected().Value >= partsNeeded;
+    }
+    return false;
+}
+
+Trophies_InitSystem::Trophies_InitSystem(Contexts& contexts) : _contexts(contexts) {
+    GameController::OnWritePrefs().Add(this, &WritePrefs);
+}
+
+void Trophies_InitSystem::Initialize() {
+    _contexts.gameState.ReplaceTrophies_PartsCollected(SavedValues::ReadCount(PrefIds::TrophiesParts));
+    _contexts.gameState.ReplaceTrophies_ItemsClaimedIndexes(
+        MakeSharedList<int>(SavedValues::ReadList(PrefIds::TrophiesClaimed).value_or(std::vector<int>())));
+}
+
+void Trophies_InitSystem::WritePrefs(Contexts& contexts) {
+    Prefs::SetInt(PrefIds::TrophiesParts, contexts.gameState.trophies_PartsCollected().Value);
+    SavedValues::WriteList(PrefIds::TrophiesClaimed, *contexts.gameState.trophies_ItemsClaimedIndexes().Values);
+}

@@ -1,0 +1,9 @@
+#include "game/GameTypes.h"
+#include "game/factories/CreateEntList.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterFactoriesTypes(TypeRegistry& types) {
+    types.Add<CreateEntList>("CreateEntList");
+    types.Add<CreateEntProto>("CreateEntProto");
+    types.Add<EntityProvider>("EntityProvider");
+}

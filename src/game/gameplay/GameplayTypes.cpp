@@ -1,0 +1,24 @@
+#include "game/GameTypes.h"
+#include "game/gameplay/CoinFlight.h"
+#include "game/gameplay/EnemyPanel.h"
+#include "game/gameplay/EnemyViews.h"
+#include "game/gameplay/Hero.h"
+#include "platform/animation/Timeline.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+
+void RegisterGameplayTypes(TypeRegistry& types) {
+    types.Add<GamePosRoot_MBeh>("GamePosRoot_MBeh");
+    types.Add<PlayerMover_MBeh>("PlayerMover_MBeh");
+    types.Add<PlayerStartPos_MBeh>("PlayerStartPos_MBeh");
+    types.Add<CoinsMover_MBeh>("CoinsMover_MBeh");
+
+    types.Add<BossHands_MBeh>("BossHands_MBeh");
+    types.Add<EntCollision_MBeh>("EntCollision_MBeh");
+    types.Add<MegaBoss_MBeh>("MegaBoss_MBeh");
+
+    types.Add<EnemyInfo_MBeh>("EnemyInfo_MBeh");
+    types.Add<EnemyInfo_BossView_MBeh>("EnemyInfo_BossView_MBeh");
+    types.Add<EnemyInfo_PlanetView_MBeh>("EnemyInfo_PlanetView_MBeh");
+}

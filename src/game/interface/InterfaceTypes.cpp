@@ -1,0 +1,13 @@
+#include "game/GameTypes.h"
+#include "game/interface/Fitting.h"
+#include "game/interface/Layers.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+
+void RegisterInterfaceTypes(TypeRegistry& types) {
+    types.Add<InputBlocker>("InputBlocker");
+    types.Add<Grid_FitSquareChildren_MBeh>("Grid_FitSquareChildren_MBeh");
+    types.Add<Circle_RelativeThicknessAndPadding_MBeh>("Circle_RelativeThicknessAndPadding_MBeh");
+}

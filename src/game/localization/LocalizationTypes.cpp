@@ -1,0 +1,11 @@
+#include "game/GameTypes.h"
+#include "game/localization/LocalizedText.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+void RegisterLocalizationTypes(TypeRegistry& types) {
+    types.Add<LangToFont_SObj>("LangToFont_SObj");
+    types.Add<LocalizeService>("LocalizeService");
+    types.Add<LocalizedTextUi>("LocalizedTextUi");
+    types.Add<StringFormat_Int32_MBeh>("StringFormat_Int32_MBeh");
+}

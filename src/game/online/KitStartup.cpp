@@ -1,0 +1,40 @@
+#include "game/online/KitStartup.h"
+
+#include "ecs/Contexts.h"
+#include "game/online/AdIds.h"
+#include "platform/core/Log.h"
+#include "platform/kits/Analytics.h"
+#include "platform/scene/SceneObject.h"
+
+void SocialSdk_Init_MBeh::Init() {
+    kits::Social& kit = kits::Social::current();
+    if (kit.isInitialized()) {
+        kit.ActivateApp();
+    } else {
+        kit.Initialize(&InitCallback, &OnHideGame);
+    }
+}
+
+void SocialSdk_Init_MBeh::OnPause(bool paused) {
+    if (!paused) Init();
+}
+
+void SocialSdk_Init_MBeh::InitCallback() {
+    kits::Social& kit = kits::Social::current();
+    if (kit.isInitialized()) {
+        kit.ActivateApp();
+    } else {
+        Log::Warning("The social-network kit failed to initialise");
+    }
+}
+
+void SocialSdk_Init_MBeh::OnHideGame(bool isGameShown) { services().Time->Pause(!isGameShown, "SocialSdk_Init_MBeh"); }
+
+void AttributionSdk_Init_MBeh::Init() {
+    kits::Attribution& kit = kits::Attribution::current();
+    kit.SetDeveloperKey(AdIds::AttributionDevKey());
+    kit.SetAppId(AdIds::PackageName());
+    kit.Initialize(AdIds::AttributionDevKey(), object().name);
+}
+
+void MetricsSdk_Init_MBeh::Init() { kits::Metrics::current().Activate(AdIds::MetricsApiKey()); }

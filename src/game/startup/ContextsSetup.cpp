@@ -1,0 +1,45 @@
+#include "game/startup/ContextsSetup.h"
+
+#include "ecs/EntityIds.h"
+#include "game/factories/CmdEntService.h"
+#include "game/factories/GameEnt.h"
+#include "game/factories/PreEntService.h"
+#include "game/factories/TrigEntService.h"
+#include "game/interface/Layers.h"
+#include "game/picture/FogService.h"
+#include "game/services/EngineServices.h"
+#include "game/services/GroupService.h"
+#include "game/services/HelperService.h"
+#include "game/services/TimeService.h"
+#include "game/views/ViewPool.h"
+#include "game/views/ViewService.h"
+
+void ContextsExtensions2::Init(Contexts& contexts) {
+    GameEnt::InitSceneEntsLoader();
+    EntId::SubscribeId(contexts);
+
+    // A trigger dies with a game entity, but never takes one with it.
+    contexts.gameState.SetDestroyWith_Counter(0);
+    auto& gameEmitters = contexts.game.GetGroup(GameMatcher::Of<Destroy, DestroyWith_Emit>());
+    auto& trigEmitters = contexts.trig.GetGroup(TrigMatcher::Of<Destroy, DestroyWith_Emit>());
+    DestroyWithExtensions::SubscribeDestroyWith(contexts, contexts.game, gameEmitters);
+    DestroyWithExtensions::SubscribeDestroyWith(contexts, contexts.trig, gameEmitters);
+    DestroyWithExtensions::SubscribeDestroyWith(contexts, contexts.trig, trigEmitters);
+}
+
+void ContextsExtensions2::InitServices(Contexts& contexts) {
+    Services& services = contexts.Services;
+    services.Groups = services.Own<GroupService>(contexts);
+    services.Time = services.Own<EngineTimeService>();
+    services.CreateReleaseView = services.Own<CreateReleaseViewService>(contexts);
+    services.PreEnt = services.Own<PreEntService>();
+    services.CmdEnt = services.Own<CmdEntService>();
+    services.GameEnt = services.Own<GameEnt>();
+    services.TrigEnt = services.Own<TrigEntService>();
+    services.Fog = services.Own<FogService>();
+    services.WmLayer = services.Own<WmLayerService>();
+    services.Random = services.Own<EngineRandomService>();
+    services.Helper = services.Own<HelperService>(contexts);
+    services.Log = services.Own<EngineLogService>();
+    services.PrefabPool = services.Own<PrefabPool>();
+}

@@ -1,0 +1,210 @@
+#include "game/startup/GameController.h"
+
+#include "game/config/SavedValues.h"
+#include "game/localization/Localization.h"
+#include "game/online/Leaderboard.h"
+#include "game/services/HelperService.h"
+#include "game/startup/ContextsSetup.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Screen.h"
+#include "platform/storage/Prefs.h"
+#include "platform/time/Scheduler.h"
+
+namespace {
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr int kHasStartedBefore = 2;
+
+// So that a gap in the scene stops start-up, and not a fight much later.
+template <class T>
+T& Required(const Ref<T>& field) {
+    if (!field) throw Error("The game controller has no " + TypeName(typeid(T)));
+    return *field;
+}
+
+void InitStaticPlayer(Contexts& contexts) {
+    contexts.game.isStaticPlayer(true);
+    GameEntity& player = Utils::StaticPlayer(contexts);
+    player.AddPower(contexts.Services.Config->Player_Power());
+    player.AddPlayer_ReachedEnemy(-1);
+    player.AddPlayer_State(PlayerState::Intro);
+    player.AddCoins(SavedValues::ReadCount(PrefIds::Rubies));
+    player.AddScore(0);
+    player.AddLevel_CurI(SavedValues::ReadCount(PrefIds::Level_CurI));
+
+    contexts.game.SetScore_Best(SavedValues::ReadCount(PrefIds::BestScore));
+}
+
+void InitFight(Contexts& contexts) {
+    contexts.game.SetEnemy_Cur(-1);
+    contexts.game.SetEnemy_CurPower(0);
+
+    GameStateContext& state = contexts.gameState;
+    state.SetGame_Active(false);
+    state.SetGame_ResultPrev(Game_Result::Undefined);
+    state.SetRevive_CountInThisGameSession(0);
+    state.SetCoins_CollectedInThisLevel(0);
+    state.SetCheck_TimescalePoint(false);
+    state.SetCheck_MissPoint(false);
+    state.SetEnemy_Size(contexts.Services.Config->Enemy_SizeStart());
+    state.SetTurn(Turn::Player);
+
+    state.isInput(true);
+    state.inputEntity()->AddInput_PowerBar_Value(0);
+    state.inputEntity()->AddInput_PowerBar_On(false);
+}
+
+void InitLevelChoice(Contexts& contexts) {
+    GameStateContext& state = contexts.gameState;
+    state.SetLevel_CurData(LevelType::Regular, 0);
+    state.SetLevel_CurIBoss(0);
+    state.SetLevel_SectionNextI(0);
+    state.SetLevel_SectionOrder(MakeSharedList<int>({}));
+    if (const auto& chooseLevel = GameAssembly::current().chooseLevel) chooseLevel(contexts);
+}
+
+void HandleEditorKeys(Contexts& contexts) {
+    const Services& services = contexts.Services;
+    if (Input::WasKeyPressed(Key::A)) {
+        GameEntity& player = Utils::StaticPlayer(contexts);
+        player.ReplaceCoins(Math::SaturatingAdd(player.coins().Value, 100));
+    }
+    if (Input::WasKeyPressed(Key::P)) services.Time->timeScale(services.Time->timeScale() == 0 ? 1 : 0);
+    if (Input::WasKeyPressed(Key::G)) services.Helper->SwitchPlayerGender(contexts);
+    if (Input::WasKeyPressed(Key::H)) {
+        const int count = static_cast<int>(services.Equip->GetEquipInfos_Head().size());
+        contexts.gameState.ReplaceUnlockedHelmets(MakeSharedList<int>(Utils::CreateArray(0, count - 1)));
+    }
+    if (Input::WasKeyPressed(Key::L)) LocalizeExtensions::DebugSwitchLang();
+}
+
+}  // namespace
+
+// Start-up
+
+void GameController::OnCreate() {
+    try {
+        StartUp();
+    } catch (const std::exception& error) {
+        // Half a game must neither run nor write its half-read state over the save.
+        Engine::current().Abort(std::string("The game could not start: ") + error.what());
+    }
+}
+
+void GameController::StartUp() {
+    const EngineOptions& options = Engine::current().options();
+    ContextsExtensions2::Init(_contexts);
+    ContextsExtensions2::InitServices(_contexts);
+    Log::SetEnabled(options.isEditor);
+    RegisterServices();
+    if (!options.isPhone) Screen::current().Resize(kWindowWidth, kWindowHeight);
+
+    // The systems come before the state, so that the reactive ones see it in their first pass.
+    auto systems = std::make_unique<Feature>("Systems");
+    if (const auto& addFeatures = GameAssembly::current().addFeatures) addFeatures(_contexts, *systems);
+    Init();
+    systems->Initialize();
+    _systems = std::move(systems);
+}
+
+void GameController::RegisterServices() {
+    Services& services = _contexts.Services;
+    LocalizeService::Inst() = Required(_localizeService);
+
+    services.PrefabHolder = Required(_prefabHolder);
+    services.PrefabHolder->Init();
+    services.PrefabHolder->PreloadPrefabs(_contexts);
+
+    services.Analytics = Required(_analyticsService);
+    services.Trophies = Required(_trophiesServiceSObj);
+    services.Config = Required(_gameConfigObj).Value;
+    services.Equip = Required(_equipService);
+    services.Achieve = Required(_achieveService);
+    services.LevelRating = Required(_levelRatingService);
+    services.Leaderboard = services.Own<Leaderboard_Null_Service>();
+    services.Cam = Required(_camService);
+    if (const auto& addLevelServices = GameAssembly::current().addLevelServices)
+        addLevelServices(_contexts, _levelGenObj);
+}
+
+void GameController::Init() {
+    _contexts.Services.Time->timeScale(1);
+    InitStaticPlayer(_contexts);
+    InitFight(_contexts);
+    InitLevelChoice(_contexts);
+
+    GameStateContext& state = _contexts.gameState;
+    state.SetGameSkin_Count(static_cast<int>(Required(_colorsObj).Get().size()));
+    state.SetGameSkin_Index(0);
+    state.SetDevMenu_ChromaKey(false);
+    state.SetAd_Inter_Ready(false);
+    state.SetAd_Reward_Available(false);
+    state.SetEquip_AdBuyCounter(0);
+
+    if (Prefs::GetInt(PrefIds::FirstStart) != kHasStartedBefore) Prefs::SetInt(PrefIds::FirstStart, kHasStartedBefore);
+
+    Scenes::Load(SceneIds::Singletons);
+    _contexts.Services.CmdEnt->GameRestore_Begin(_contexts);
+}
+
+// The frame
+
+void GameController::Update() {
+    if (!_systems) return;
+    if (Engine::current().options().isEditor) HandleEditorKeys(_contexts);
+    _systems->Execute();
+    _systems->Cleanup();
+}
+
+void GameController::OnDestroy() {
+    if (_systems) _systems->TearDown();
+}
+
+// Saving
+
+void GameController::OnPause(bool paused) {
+    if (!paused || !_systems) return;
+    WritePrefs();
+    Prefs::Flush();
+}
+
+void GameController::OnQuit() {
+    if (!_systems) return;
+    _contexts.gameState.isAppIsQuitting(true);
+    WritePrefs();
+}
+
+void GameController::WritePrefs() {
+    if (_contexts.gameState.isResetSaveData()) return;
+    OnWritePrefs().RaiseGuarded(_contexts);
+    const GameEntity& player = Utils::StaticPlayer(_contexts);
+    Prefs::SetInt(PrefIds::Rubies, player.coins().Value);
+    Prefs::SetInt(PrefIds::Level_CurI, player.level_CurI().Value);
+}
+
+// Reloading scenes
+
+void GameController::ReloadScene_Intro(std::function<void()> afterLoad) {
+    Contexts& contexts = Contexts::sharedInstance();
+    if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDestroy(true);
+    Utils::StaticPlayer(contexts).ReplacePlayer_State(PlayerState::Intro);
+    Scheduler::Run(ReloadScene(SceneIds::Intro, /*isActive=*/false, std::move(afterLoad)));
+}
+
+void GameController::ReloadScene_Map(std::function<void()> afterLoad) {
+    Contexts& contexts = Contexts::sharedInstance();
+    const ILevel& level = contexts.Services.MapSectionPrefabs->GetCurLevel(contexts);
+    Scheduler::Run(ReloadScene(level.ScenePath(), /*isActive=*/false, std::move(afterLoad)));
+}
+
+Routine GameController::ReloadScene(std::string sceneName, bool isActive, std::function<void()> afterLoad) {
+    Scenes::Unload(sceneName);
+    const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName);
+    while (!load->isDone) co_await NextFrame();
+    if (isActive) Scenes::SetActive(load->scene);
+    if (afterLoad) afterLoad();
+}

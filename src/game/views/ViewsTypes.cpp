@@ -1,0 +1,29 @@
+#include "game/GameTypes.h"
+#include "game/views/AcquireHooks.h"
+#include "game/views/AnimationDebug.h"
+#include "game/views/ResView.h"
+#include "game/views/TransformController.h"
+#include "game/views/ViewParents.h"
+#include "game/views/ViewPool.h"
+#include "game/views/ViewService.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterViewsTypes(TypeRegistry& types) {
+    types.Add<PrefabHolder>("PrefabHolder");
+    types.Add<PoolId>("PoolId");
+    types.Add<EngineTransformController>("EngineTransformController");
+
+    types.Add<BeforeAcquire_AnimPlaceAt>("BeforeAcquire_AnimPlaceAt");
+    types.Add<BeforeAcquire_PlayAnimState>("BeforeAcquire_PlayAnimState");
+    types.Add<BeforeAcquire_ResetLocalTransform>("BeforeAcquire_ResetLocalTransform");
+    types.Add<PreAfterLink_FlagDeadDontDestroy>("PreAfterLink_FlagDeadDontDestroy");
+
+    types.Add<ResView_MBeh>("ResView_MBeh");
+    types.Add<ViewKey_Set_MBeh>("ViewKey_Set_MBeh");
+    types.Add<ViewParentProvider>("ViewParentProvider");
+    types.Add<ViewParents>("ViewParents");
+
+    types.Add<Animator_Debug_MBeh>("Animator_Debug_MBeh");
+    types.Add<TimelineDirector_Debug_MBeh>("TimelineDirector_Debug_MBeh");
+}

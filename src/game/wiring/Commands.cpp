@@ -1,0 +1,9 @@
+#include "game/wiring/Commands.h"
+
+void CfCmd_Extensions::Run(const CommandList& commands) {
+    for (const Ref<CfCmd_Base_MBeh>& command : commands) command->Run();
+}
+
+void CfCmd_Extensions::RunIfSet(const Ref<CfCmd_Base_MBeh>& command) {
+    if (command.object()) command->Run();
+}

@@ -1,0 +1,7 @@
+#include "menus/MenusTypes.h"
+
+void RegisterMenuTypes(TypeRegistry& types) {
+    RegisterWindowTypes(types);
+    RegisterButtonTypes(types);
+    RegisterProgressScreenTypes(types);
+}

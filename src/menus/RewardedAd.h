@@ -1,0 +1,17 @@
+// How the menus ask for a rewarded advertisement.
+#pragma once
+
+#include <string>
+
+#include "ecs/Contexts.h"
+
+// Answers through one of the two members, unless the asker is gone by then. A skipped advertisement has failed.
+template <class Asker>
+void ShowRewardedAd(const std::string& placement, Asker* asker, void (Asker::*onSuccess)(), void (Asker::*onFail)()) {
+    const auto answer = [self = Ref(asker)](void (Asker::*member)()) {
+        return [self, member] {
+            if (self) ((*self).*member)();
+        };
+    };
+    services().Ad->Rewarded_Show(placement, answer(onSuccess), answer(onFail), answer(onFail));
+}

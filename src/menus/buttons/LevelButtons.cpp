@@ -1,0 +1,59 @@
+#include "menus/buttons/LevelButtons.h"
+
+#include "fight/Lookups.h"
+#include "fight/flow/Outcome.h"
+#include "game/ids/UiIds.h"
+#include "menus/RewardedAd.h"
+#include "platform/time/Scheduler.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+constexpr float kFadeSec = 0.5f;
+
+bool IsSkipOffered(Contexts& contexts) {
+    const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    // While the bar is off a blow may be under way, and could win the level that the skip also leaves.
+    if (!enemy || !enemy->isEnemy_Focused() || !contexts.gameState.inputEntity()->input_PowerBar_On().Value)
+        return false;
+
+    const IGameConfigService& config = *services().Config;
+    return enemy->enemy_Index().Value >= config.Ad_SkipLevel_ShowAtEnemyI() &&
+           services().Helper->GetLevelCurI() >= config.Ad_SkipLevel_ShowAtLevelI() &&
+           contexts.gameState.ad_Reward_Available().Value &&
+           contexts.analytics.level_Attempts_Count().Value >= config.Ad_SkipLevel_ShowAtLevelAttempt();
+}
+
+Routine SkipLevel(Contexts& contexts) {
+    GameStateContext& state = contexts.gameState;
+    ui::ShowView(UiNodeIds::Cat_General, UiNodeIds::Fade);
+    services().Time->timeScale(1);
+    state.inputEntity()->ReplaceInput_PowerBar_On(false);
+    state.ReplaceGame_Active(false);
+    state.ReplaceGame_ResultPrev(Game_Result::Win);
+    state.ReplaceCoins_CollectedInThisLevel(services().Config->Calc_Coins_SkipCurLevel());
+    CurHero().ReplaceStat_MoveSpeed(0);
+
+    co_await Seconds(kFadeSec);
+    co_await NextFrame();
+    Utils::GoToNextLevel(contexts, /*isSkip=*/true);
+}
+
+}  // namespace
+
+void Button_Start_MBeh::OnButton() { services().CmdEnt->GameStart_Begin(Contexts::sharedInstance()); }
+
+void Button_SkipLevel_MBeh::OnCreate() {
+    _button->onClick.Add(this, [this] { OnButton(); });
+}
+
+void Button_SkipLevel_MBeh::RefreshVisible() { _button->object().SetActive(IsSkipOffered(Contexts::sharedInstance())); }
+
+void Button_SkipLevel_MBeh::OnButton() {
+    ShowRewardedAd(RewardIds::Skip, this, &Button_SkipLevel_MBeh::OnAdSuccess, &Button_SkipLevel_MBeh::OnAdFail);
+}
+
+void Button_SkipLevel_MBeh::OnAdSuccess() {
+    _button->object().SetActive(false);
+    Scheduler::Run(SkipLevel(Contexts::sharedInstance()));
+}

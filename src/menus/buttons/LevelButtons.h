@@ -1,0 +1,42 @@
+// The buttons that start a level and skip one.
+#pragma once
+
+#include "game/wiring/Commands.h"
+#include "platform/ui/Controls.h"
+
+class Button_Start_MBeh : public Behaviour {
+public:
+    Ref<ui::Button> _button;
+    FIELDS(_button)
+
+    static void OnButton();
+
+private:
+    void OnStart() override { _button->onClick.Add(this, &OnButton); }
+};
+
+// Lets a player who is stuck pass the level for an advertisement. It shows and hides the button's object, so it sits
+// on another one.
+class Button_SkipLevel_MBeh : public Behaviour {
+public:
+    Ref<ui::Button> _button;
+    FIELDS(_button)
+
+    void RefreshVisible();
+    void OnButton();
+    void OnAdSuccess();
+    // The offer stands.
+    void OnAdFail() {}
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { RefreshVisible(); }
+};
+
+struct CfCmd_ButtonSkipLevel_Refresh : CfCmd_Base {
+    Ref<Button_SkipLevel_MBeh> _skipLevelMBeh;
+    FIELDS(_skipLevelMBeh)
+
+    void Run() override { _skipLevelMBeh->RefreshVisible(); }
+};
+using CfCmd_ButtonSkipLevel_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_ButtonSkipLevel_Refresh>;

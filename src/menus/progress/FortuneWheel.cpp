@@ -1,0 +1,112 @@
+#include "menus/progress/FortuneWheel.h"
+
+#include "fight/rewards/Coins.h"
+#include "game/ids/Ids.h"
+#include "game/localization/Localization.h"
+#include "menus/RewardedAd.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Navigation.h"
+
+namespace {
+
+constexpr char kAdReason[] = "Ad";
+constexpr char kSpinReason[] = "Spin";
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+int FortuneWheel_MBeh::itemCount() const { return static_cast<int>(_board->children().size()); }
+
+float FortuneWheel_MBeh::stepDegrees() const { return kFullTurn / static_cast<float>(itemCount()); }
+
+bool FortuneWheel_MBeh::hasPrizes() const { return itemCount() > 0 && std::ssize(_coins) >= itemCount(); }
+
+void FortuneWheel_MBeh::OnEnable() {
+    _isSpinning = false;
+    WinValue = 0;
+    _coins = services().Config->GetFortuneWheelCoins(services().Helper->GetLevelCurI());
+    _buttonAd->interactable = hasPrizes();
+    if (!hasPrizes()) {
+        return Log::Error(Format("The fortune wheel has {0} items, but {1} amounts of coins", itemCount(),
+                                 static_cast<int>(_coins.size())));
+    }
+    for (int i = 0; i < itemCount(); ++i) {
+        _board->children()[i]->FindInChildren<FortuneWheel_Item_MBeh>()->Text(Format(_itemTextFormat, _coins[i]));
+    }
+}
+
+void FortuneWheel_MBeh::Spin() {
+    if (_isSpinning || !hasPrizes()) return;
+    services().WmLayer->BlockInput(kAdReason, true);
+    ShowRewardedAd(RewardIds::FortuneWheel, this, &FortuneWheel_MBeh::OnSuccess, &FortuneWheel_MBeh::OnAdFailed);
+}
+
+void FortuneWheel_MBeh::OnSuccess() {
+    services().WmLayer->BlockInput(kAdReason, false);
+    Spin([this] { OnSpinComplete(); });
+}
+
+void FortuneWheel_MBeh::OnAdFailed() {
+    services().WmLayer->BlockInput(kAdReason, false);
+    const Ref<ui::View> view = ui::FindViews(UiNodeIds::Cat_General, UiNodeIds::Modal).at(0);
+    const std::string message = LocalizeExtensions::Localize(services().Config->EquipBuy_AdFailed());
+    const auto backToWheel = [](int) { services().WmLayer->ShowLayer(UiNodeIds::FortuneWheel); };
+    view->object().Get<UiModal_MBeh>()->Reset(message, {"Ok"}, {backToWheel});
+    services().WmLayer->ShowLayer(UiNodeIds::Modal);
+}
+
+void FortuneWheel_MBeh::Spin(std::function<void()> onComplete) {
+    if (_isSpinning || !hasPrizes()) return;
+    SetSpinning(true);
+
+    const IGameConfigService& config = *services().Config;
+    const float total =
+        Random::Range(config.FortuneWheel_Spin_Min() * kFullTurn, config.FortuneWheel_Spin_Max() * kFullTurn);
+    const float toNearestItem = static_cast<float>(Math::RoundToInt(total / stepDegrees())) * stepDegrees() - total;
+    Tweens::NewSequence()
+        .InRealTime()
+        .Append(Tweens::RotateLocalBy(_board, {0, 0, total}, config.FortuneWheel_Spin_Sec())
+                    .SetEase(config.FortuneWheel_Spin_Ease()))
+        .AppendInterval(config.FortuneWheel_Interval_Sec())
+        .Append(Tweens::RotateLocalBy(_board, {0, 0, toNearestItem}, config.FortuneWheel_Return_Sec())
+                    .SetEase(config.FortuneWheel_Return_Ease()))
+        .AppendCallback([self = Ref(this), onComplete = std::move(onComplete)] {
+            self->PayOut();
+            if (onComplete) onComplete();
+        });
+}
+
+void FortuneWheel_MBeh::SetSpinning(bool value) {
+    _isSpinning = value;
+    _buttonAd->interactable = !value;
+    ui::Back::SetEnabled(!value);
+    services().WmLayer->BlockInput(kSpinReason, value);
+}
+
+void FortuneWheel_MBeh::PayOut() {
+    const float angle = std::fmod(_board->localEulerAngles().z + kFullTurn, kFullTurn);
+    WinValue = _coins.at(Math::RoundToInt(angle / stepDegrees()) % itemCount());
+    AddCoins(Contexts::sharedInstance(), WinValue);
+    SetSpinning(false);
+    services().AudioUi->Play(SoundIds::FortuneWheel_Finish, /*isForce=*/true);
+    CfCmd_Extensions::Run(_winCommands);
+}
+
+void UiModal_MBeh::OnCreate() {
+    for (int i = 0; i < std::ssize(_buttons); ++i) _buttons[i]->onClick.Add(this, [this, i] { OnButton(i); });
+}
+
+void UiModal_MBeh::Reset(const std::string& text, const std::vector<std::string>& /*btnTexts*/,
+                         std::vector<Action> btnActions) {
+    _text->text = text;
+    _btnActions = std::move(btnActions);
+}
+
+void UiModal_MBeh::OnButton(int index) {
+    // A copy, since the action may fill the window anew.
+    const Action action = _btnActions.at(index);
+    action(index);
+}

@@ -1,0 +1,81 @@
+// The fortune wheel, whose spin is paid with an advertisement, and the message window for when that fails.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/wiring/Commands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Text.h"
+
+struct FortuneWheel_Item_MBeh : Behaviour {
+    Ref<ui::Text> _text;
+    FIELDS(_text)
+
+    void Text(const std::string& text) { _text->text = text; }
+};
+
+// The win depends on the board's angle alone: content has to put child i under the pointer at i steps about z.
+// Provides the last win.
+class FortuneWheel_MBeh : public Behaviour, public IProvider<int> {
+public:
+    Ref<SceneObject> _board;  // Each child holds an item.
+    Ref<ui::Button> _buttonAd;
+    std::string _itemTextFormat = "{0}";
+    CommandList _winCommands;
+    FIELDS(_board, _buttonAd, _itemTextFormat, _winCommands)
+
+    int WinValue = 0;
+
+    int Get() override { return WinValue; }
+
+    // Shows the advertisement first.
+    void Spin();
+    // `onComplete` may be empty.
+    void Spin(std::function<void()> onComplete);
+    void SpinDebug() { Spin(nullptr); }
+
+    void OnSuccess();
+    void OnAdFailed();
+    void OnSpinComplete() {}
+
+private:
+    void OnEnable() override;
+
+    [[nodiscard]] int itemCount() const;
+    [[nodiscard]] float stepDegrees() const;
+    [[nodiscard]] bool hasPrizes() const;
+    void SetSpinning(bool value);
+    void PayOut();
+
+    bool _isSpinning = false;
+    std::vector<int> _coins;  // By item, for the level at which the wheel was opened.
+};
+
+struct CfCmd_FortuneWheel_Spin : CfCmd_Base {
+    Ref<FortuneWheel_MBeh> _wheel;
+    FIELDS(_wheel)
+
+    void Run() override { _wheel->Spin(); }
+};
+using CfCmd_FortuneWheel_Spin_MBeh = CfCmd_Base_T_MBeh<CfCmd_FortuneWheel_Spin>;
+
+// A text and some buttons, filled by whoever shows it.
+class UiModal_MBeh : public Behaviour {
+public:
+    using Action = std::function<void(int buttonI)>;
+
+    Ref<ui::Text> _text;
+    std::vector<Ref<ui::Button>> _buttons;
+    FIELDS(_text, _buttons)
+
+    // One action for each button. The buttons keep the labels they were designed with.
+    void Reset(const std::string& text, const std::vector<std::string>& btnTexts, std::vector<Action> btnActions);
+    void OnButton(int index);
+
+private:
+    void OnCreate() override;
+
+    std::vector<Action> _btnActions;
+};

@@ -1,0 +1,79 @@
+#include "menus/progress/UpgradeCards.h"
+
+#include "fight/progress/Upgrades.h"
+#include "game/localization/LangIds.h"
+#include "game/localization/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+constexpr int kTutorialLevelI = 1;
+
+void ShowInCurrentFont(const std::vector<Ref<ui::Text>>& labels, const std::string& text) {
+    ILocalizeService& localize = *LocalizeService::Inst();
+    for (const Ref<ui::Text>& label : labels) {
+        label->text = text;
+        label->font = localize.GetFontAsset(localize.LangCur());
+    }
+}
+
+}  // namespace
+
+void Ui_Equip::OnEnable() {
+    const int levelI = services().Helper->GetLevelCurI();
+    if (levelI == kTutorialLevelI && !Contexts::sharedInstance().tut.isTut_Equip_Finished()) {
+        CfCmd_Extensions::Run(_tutCommands);
+    } else {
+        _itemsParent->SetActive(levelI != 0);
+    }
+}
+
+void Ui_EquipItem_MBeh::Refresh() {
+    IEquipService& equip = *services().Equip;
+    LevelI = Math::SaturatingAdd(PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_LevelI().Value, 1);
+    VisualLevelI = equip.ConvertToVisualLevelI(LevelI);
+    EquipInfo = equip.GetEquipInfo(_equipGroup, VisualLevelI);
+
+    _soldOut->SetActive(!EquipInfo);
+    _active->SetActive(EquipInfo);
+    ShowPrice();
+    ShowLevel();
+}
+
+void Ui_EquipItem_MBeh::ShowPrice() {
+    const int price = services().Config->Calc_Equip_Price(LevelI, _equipGroup);
+    for (const Ref<SceneObject>& each : _free) each->SetActive(price <= 0);
+    for (const Ref<SceneObject>& each : _nonFree) each->SetActive(price > 0);
+    if (price > 0) {
+        _btnActive->interactable = true;
+        _btnActiveCanvasGroup->alpha = 1;
+    }
+    for (const Ref<ui::Text>& label : _prices) label->text = std::to_string(price);
+}
+
+void Ui_EquipItem_MBeh::ShowLevel() {
+    ILocalizeService& localize = *LocalizeService::Inst();
+    const int power = services().Config->Calc_Equip_Power(LevelI);
+    ShowInCurrentFont(_levelTexts, Format(localize.GetStr_CurLang(LangIds::Equip_Level_N), LevelI));
+    ShowInCurrentFont(_buffs, Format("+{0} " + localize.GetStr_CurLang(LangIds::Power), power));
+    const float progress = services().Equip->Calc_VisualLevelI_Progress(LevelI);
+    for (const Ref<ui::Slider>& slider : _progress) slider->SetValue(progress);
+}
+
+void Button_EquipBuy_MBeh::OnStart() {
+    _button->onClick.Add(this, [this] { OnButton(); });
+}
+
+void Button_EquipBuy_MBeh::OnButton() {
+    services().CmdEnt->Equip_Buy(Contexts::sharedInstance(), _equipItem->EquipGroup());
+}
+
+Routine Button_EquipBuy_MBeh::Buy() {
+    constexpr const char* kReason = "Button_EquipBuy_MBeh";
+    services().WmLayer->BlockInput(kReason, true);
+    OnButton();
+    co_await NextFrame();
+    _equipItem->Refresh();
+    services().WmLayer->BlockInput(kReason, false);
+}

@@ -1,0 +1,35 @@
+#include "menus/windows/CoinsForAd.h"
+
+#include "fight/rewards/Coins.h"
+#include "game/ids/UiIds.h"
+#include "menus/RewardedAd.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Navigation.h"
+
+void CoinsForAd_MBeh::OnCreate() {
+    _btnAd->onClick.Add(this, [this] { OnBtn_Ad(); });
+}
+
+void CoinsForAd_MBeh::OnEnable() {
+    _btnAdPressed = false;
+    _coins_Add = services().Config->Calc_Ad_Coins(Contexts::sharedInstance());
+    _coins_Text->text = Format(_coins_Format, _coins_Add);
+}
+
+void CoinsForAd_MBeh::OnBtn_Ad() {
+    if (_btnAdPressed) return;
+    _btnAdPressed = true;
+    ShowRewardedAd(RewardIds::add_coins, this, &CoinsForAd_MBeh::OnAd_Success, &CoinsForAd_MBeh::OnAd_Fail);
+}
+
+void CoinsForAd_MBeh::OnAd_Success() {
+    _btnAdPressed = false;
+    AddCoins(Contexts::sharedInstance(), _coins_Add);
+    if (ui::Back::CanExecute()) ui::Back::Execute();
+    CfCmd_Extensions::Run(_commandsSuccess);
+}
+
+void CoinsForAd_MBeh::OnAd_Fail() {
+    _btnAdPressed = false;
+    CfCmd_Extensions::Run(_commandsFail);
+}

@@ -1,0 +1,34 @@
+#include "menus/windows/Consent.h"
+
+#include "ecs/Contexts.h"
+#include "game/ids/UiIds.h"
+#include "game/localization/Localization.h"
+#include "platform/kits/Web.h"
+
+void GDPR_Window_MBeh::OnCreate() {
+    _toggleAccept->valueChanged.Add(this, [this](bool value) { Refresh(value); });
+    _btnOk->onClick.Add(this, &Accept);
+}
+
+void GDPR_Window_MBeh::OnEnable() {
+    _isAccept = false;
+    _toggleAccept->SetIsOn(false);
+    _btnOk->interactable = false;
+}
+
+void GDPR_Window_MBeh::Refresh(bool value) {
+    _btnOk->interactable = value;
+    if (!value || _isAccept) return;
+    _isAccept = true;
+    services().Analytics->Send_gdpr_popup_accept();
+}
+
+void GDPR_Window_MBeh::Accept() {
+    Contexts::sharedInstance().gameState.ReplaceGdpr_Accept(true);
+    services().WmLayer->SendEvent(EventIds::Main_Show);
+    services().Analytics->Send_gdpr_popup_ok();
+}
+
+void PageButton::OnCreate() {
+    _self->onClick.Add(this, [this] { kits::OpenAddress(LocalizeService::Inst()->GetStr_CurLang(addressKey())); });
+}

@@ -1,0 +1,64 @@
+#include "menus/windows/Revive.h"
+
+#include "fight/flow/Outcome.h"
+#include "game/ids/Ids.h"
+#include "menus/RewardedAd.h"
+#include "platform/core/Log.h"
+
+void ReviveWindow_MBeh::Init() {
+    _isInit = true;
+    _arvendInitPos = _arvend->position();
+    _button_Ad->onClick.Add(this, [this] { OnButton_Ad(); });
+    _button_Cancel->onClick.Add(this, [this] { OnButton_Cancel(); });
+}
+
+void ReviveWindow_MBeh::BeginShowing() {
+    _isButtonPressed = false;
+    services().Music->Play(SoundIds::Music_Revive, /*isForce=*/true);
+
+    _arvend->SetPosition(_arvendInitPos);
+    _fill->fillAmount = 1;
+    _button_Cancel->object().SetActive(false);
+    _seq.Kill();
+    _arvendImage_KeepRestore->Restore();
+
+    const Tween drain = Tweens::To(
+        _fill, [fill = _fill] { return fill->fillAmount; }, [fill = _fill](float left) { fill->fillAmount = left; }, 0,
+        _timerSec);
+    _seq = Tweens::NewSequence()
+               .Append(Tweens::MoveLocal(_arvend, _arvendMoveTo->localPosition(), _timerSec).SetEase(_arvendMoveEase))
+               .Join(drain)
+               .InsertCallback(_showCancel_Sec, [cancel = _button_Cancel] { cancel->object().SetActive(true); })
+               .InRealTime();
+}
+
+bool ReviveWindow_MBeh::Decide() {
+    if (_isButtonPressed) return false;
+    _isButtonPressed = true;
+    _seq.Kill();
+    services().Music->Stop(SoundIds::Music_Revive);
+    return true;
+}
+
+void ReviveWindow_MBeh::OnButton_Ad() {
+    if (!Decide()) return;
+    Log::Info("Revive: Show Ad");
+    ShowRewardedAd(RewardIds::Revive, this, &ReviveWindow_MBeh::OnAdSuccess, &ReviveWindow_MBeh::OnAdFailed);
+}
+
+void ReviveWindow_MBeh::OnButton_Cancel() {
+    if (!Decide()) return;
+    Log::Info("Revive: Cancel");
+    Utils::AfterFullPlayerDeath(Contexts::sharedInstance());
+}
+
+void ReviveWindow_MBeh::OnAdSuccess() {
+    Contexts& contexts = Contexts::sharedInstance();
+    services().CmdEnt->GameContinue_Begin(contexts);
+
+    AnalyticsContext& analytics = contexts.analytics;
+    analytics.ReplaceLevel_Revives_Count(Math::SaturatingAdd(analytics.level_Revives_Count().Value, 1));
+    analytics.ReplaceSession_Level_Revives_Count(Math::SaturatingAdd(analytics.session_Level_Revives_Count().Value, 1));
+}
+
+void ReviveWindow_MBeh::OnAdFailed() { Utils::AfterFullPlayerDeath(Contexts::sharedInstance()); }

@@ -1,0 +1,87 @@
+#include "menus/windows/Victory.h"
+
+#include "game/ids/UiIds.h"
+#include "game/views/TimelineDirectorExtensions.h"
+#include "menus/RewardedAd.h"
+#include "platform/core/Format.h"
+#include "platform/time/Scheduler.h"
+#include "platform/ui/Navigation.h"
+
+namespace {
+
+// For the pause and for the input block.
+constexpr char kReason[] = "VictoryWindow_MBeh";
+
+int Purse() { return Contexts::sharedInstance().gameState.coins_CollectedInThisLevel().Value; }
+
+int MultiplierOfLevel() {
+    const std::vector<int>& multipliers = services().Config->Victory_Reward_Mults();
+    if (multipliers.empty()) throw Error("The configuration has no victory multiplier");
+    return multipliers[static_cast<size_t>(services().Helper->GetLevelCurI()) % multipliers.size()];
+}
+
+}  // namespace
+
+void VictoryWindow_MBeh::OnCreate() {
+    _btn_Ok->onClick.Add(this, [this] { OnBtn_Ok(); });
+    _btn_Rewarded->onClick.Add(this, [this] { OnBtn_Rewarded(); });
+}
+
+void VictoryWindow_MBeh::OnEnable() {
+    _reward_Pressed = false;
+    _reward_Success = false;
+    SetButtonsActive(true);
+    _canvasGroup_x1->alpha = 1;
+    _canvasGroup_x2->alpha = 0;
+
+    _multiplier = MultiplierOfLevel();
+    _text_RewardMult->text = Format(_text_RewardMult_Format, _multiplier);
+    _text_Coins_X1->text = Format(_coinsFormat, Purse());
+    _text_Coins_X2->text = Format(_coinsFormat, Math::SaturatingMultiply(Purse(), _multiplier));
+
+    services().Time->Pause(true, kReason);
+}
+
+void VictoryWindow_MBeh::OnDisable() { services().Time->Pause(false, kReason); }
+
+void VictoryWindow_MBeh::OnBtn_Ok() {
+    if (!_reward_Success) TryShowInterstitial();
+}
+
+void VictoryWindow_MBeh::TryShowInterstitial() {
+    if (services().Helper->GetLevelCurI() >= services().Config->Ad_Inter_BeginAtLevelI())
+        services().Ad->Interstitial_Show();
+}
+
+void VictoryWindow_MBeh::OnBtn_Rewarded() {
+    if (_reward_Pressed) return;
+    _reward_Pressed = true;
+    ShowRewardedAd(RewardIds::x2_coins, this, &VictoryWindow_MBeh::OnAd_Success, &VictoryWindow_MBeh::OnAd_Fail);
+}
+
+void VictoryWindow_MBeh::OnAd_Success() {
+    _reward_Pressed = false;
+    _reward_Success = true;
+    Contexts::sharedInstance().gameState.ReplaceCoins_CollectedInThisLevel(
+        Math::SaturatingMultiply(Purse(), _multiplier));
+
+    services().WmLayer->BlockInput(kReason, true);
+    Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_director_AdSuccess, [this] { CloseAfterReward(); }),
+                   Segment::RealTime, pin());
+}
+
+void VictoryWindow_MBeh::OnAd_Fail() {
+    _reward_Pressed = false;
+    _reward_Success = false;
+}
+
+void VictoryWindow_MBeh::SetButtonsActive(bool isActive) {
+    _btn_Ok->object().SetActive(isActive);
+    _btn_Rewarded->object().SetActive(isActive);
+}
+
+void VictoryWindow_MBeh::CloseAfterReward() {
+    SetButtonsActive(false);
+    ui::Back::Execute();
+    services().WmLayer->BlockInput(kReason, false);
+}

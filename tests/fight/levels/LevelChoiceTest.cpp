@@ -1,0 +1,62 @@
+#include "fight/FlowTest.h"
+#include "fight/levels/LevelChoice.h"
+#include "fight/levels/LevelList.h"
+
+namespace {
+
+std::vector<LevelGen_Level> Numbered(const std::string& prefix, int count) {
+    std::vector<LevelGen_Level> levels(count);
+    for (int i = 0; i < count; ++i) levels[i]._scenePath = prefix + std::to_string(i);
+    return levels;
+}
+
+struct LevelChoice : FlowTest {
+    struct Lists {
+        int regular, after, boss, bossEvery;
+    };
+
+    LevelChoice() { Boot(); }
+
+    // The scenes that a player meets who starts the game at that index and wins them all.
+    static std::string Play(Lists lists, int levelI, int count) {
+        LevelGenObj& asset = *Content::Load<LevelGenObj>("levels/List");
+        asset._levels = Numbered("R", lists.regular);
+        asset._levelsAfter = Numbered("A", lists.after);
+        asset._levelsBoss.clear();
+        for (const LevelGen_Level& level : Numbered("B", lists.boss)) asset._levelsBoss.emplace_back()._level = level;
+        asset._boss_RepeatEveryNLevels = lists.bossEvery;
+        staticPlayer().ReplaceLevel_CurI(levelI);
+        state().ReplaceLevel_CurIBoss(0);
+
+        std::string scenes;
+        for (int i = 0; i < count; ++i) {
+            Utils::Level_SwitchCurData(contexts());
+            scenes += (i > 0 ? " " : "") + services().MapSectionPrefabs->GetCurLevel(contexts()).ScenePath();
+            Utils::Level_AdvanceCurI(contexts());
+        }
+        return scenes;
+    }
+};
+
+TEST_F(LevelChoice, ABossComesBeforeEveryNthLevelAndTheLastOneRepeats) {
+    EXPECT_EQ(Play({20, 7, 2, 3}, 0, 12), "R0 R1 B0 R2 R3 R4 B1 R5 R6 R7 B1 R8");
+    EXPECT_EQ(Play({20, 7, 0, 3}, 1, 3), "R1 R2 R3");
+    EXPECT_EQ(Play({20, 7, 2, 0}, 1, 3), "R1 R2 R3");
+}
+
+TEST_F(LevelChoice, AfterARestartTheBossesSoFarComeAgain) { EXPECT_EQ(Play({20, 7, 2, 10}, 19, 3), "B0 B1 R19"); }
+
+TEST_F(LevelChoice, PastTheRegularLevelsTheWholeIndexPicksFromTheCycle) {
+    EXPECT_EQ(Play({20, 7, 0, 10}, 19, 3), "R19 A6 A0");
+    EXPECT_EQ(Play({3, 0, 0, 10}, 2, 3), "R2 R0 R1");
+    EXPECT_EQ(Play({3, 7, 2, 10}, INT32_MAX, 2), "A1 A1");
+    EXPECT_THROW(Play({0, 0, 0, 10}, 0, 1), Error);
+}
+
+TEST_F(LevelChoice, AnUnknownListOrIndexIsAnError) {
+    EXPECT_THROW(services().MapSectionPrefabs->GetLevelCount(LevelType::Undefined), OutOfRangeError);
+    EXPECT_THROW(services().MapSectionPrefabs->GetLevel(LevelType::Regular, 2), OutOfRangeError);
+    EXPECT_THROW(services().MapSectionPrefabs->GetLevel(LevelType::Regular, -1), OutOfRangeError);
+}
+
+}  // namespace
