@@ -1,0 +1,216 @@
+#include "fight/Lookups.h"
+#include "game/ids/Ids.h"
+#include "platform/content/Content.h"
+#include "platform/core/Enum.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/time/Clock.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+class ArenaTest : public PlayTest {
+protected:
+    // Ends on the hero's first turn. Every odd level index has an arena.
+    void EnterArena(int levelI = 1, int look = 0) {
+        LaunchWithSave(fmt::format(R"({{"Level_CurI": {}, "Equip_Arm": {}, "PlayerResI": {}}})", levelI, levelI, look));
+        FallToTheGiant();
+    }
+
+    void FallToTheGiant() {
+        bot->StartLevel();
+        for (bot->AwaitBar(); !IsFacing(EnemyTypeIds::MegaBoss); bot->AwaitBar()) bot->Strike(HitResult::Regular);
+    }
+
+    // Ends when the bar is offered again.
+    void Tap(HitResult zone) {
+        bot->Strike(zone);
+        bot->AwaitBar();
+    }
+
+    void ReachChest() {
+        while (!IsFacing(EnemyTypeIds::Chest)) Tap(HitResult::Perfect);
+    }
+
+    void Revive() {
+        bot->AwaitNode("Revive");
+        EXPECT_FALSE(HeroModel()->activeInHierarchy());
+        bot->Click("Revive_Ad");
+        bot->AwaitNode("Game");
+        // Long enough for anything left of the attack to strike again.
+        bot->Wait(3);
+        EXPECT_TRUE(HeroModel()->activeInHierarchy());
+        ExpectTurnOf(Turn::Player);
+    }
+
+    static void ExpectTurnOf(Turn turn) {
+        EXPECT_TRUE(state().isBarOn);
+        EXPECT_EQ(state().turn, turn);
+        EXPECT_EQ(Clock::timeScale(), turn == Turn::Player ? 1 : 0);
+        EXPECT_EQ(state().playerState, PlayerState::Stand);
+        EXPECT_LT(glm::distance(HeroModel()->position(), CurEnemy().view().GameObj->position()), 0.1f);
+    }
+
+    static bool IsFacing(std::string_view type) { return state().enemy && state().enemy->type == type; }
+    static int trophyParts() { return Contexts::sharedInstance().gameState.trophies_PartsCollected().Value; }
+    static GameEntity* FindPrize() {
+        for (GameEntity& entity : Contexts::sharedInstance().game.GetGroup(GameMatcher::View_ResId())) {
+            if (entity.view_ResId().Value.starts_with("Trophy_")) return &entity;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ArenaTest, RegularBlowsPassTheTurnAndEitherDefenceWinsItBack) {
+    EnterArena();
+    for (const HitResult defence : {HitResult::Regular, HitResult::Perfect, HitResult::Regular}) {
+        ExpectTurnOf(Turn::Player);
+        const float wounded = state().enemy->hp - 1;
+        Tap(HitResult::Regular);
+        // He has as long as he likes.
+        bot->Wait(5);
+        ExpectTurnOf(Turn::MegaBoss);
+        Tap(defence);
+        EXPECT_EQ(state().enemy->hp, wounded);
+    }
+    Tap(HitResult::Regular);
+    EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));
+    bot->FightToVictory(HitResult::Regular);
+    bot->Click("Victory_Ok");
+    bot->AwaitNode("Main");
+    EXPECT_EQ(state().level, 2);
+
+    // The chest has left the turn with the giant, which must not hinder a level without one.
+    bot->WinLevel(HitResult::Regular);
+}
+
+TEST_F(ArenaTest, PerfectBlowsKeepTheTurnForEveryLookAndGiant) {
+    for (const int look : {0, 1, 2}) {
+        SCOPED_TRACE(look);
+        EnterArena(11 + 2 * look, look);
+        Tap(HitResult::Perfect);
+        ExpectTurnOf(Turn::Player);
+        EXPECT_EQ(state().enemy->hp, 1);
+        Tap(HitResult::Perfect);
+        EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));
+        bot->FightToVictory();
+    }
+}
+
+TEST_F(ArenaTest, AMissOnHisOwnTurnKillsTheHeroWithNoChanceToDodge) {
+    EnterArena();
+    bot->Strike(HitResult::Miss);
+    bot->Await("his death", [] {
+        EXPECT_FALSE(state().isBarOn);
+        return state().node == "Revive";
+    });
+    Revive();
+    bot->FightToVictory(HitResult::Regular);
+}
+
+TEST_F(ArenaTest, AFailedDefenceIsRevivedFromOnceAndThenEndsTheAttempt) {
+    EnterArena();
+    Tap(HitResult::Regular);
+    bot->Strike(HitResult::Miss);
+    Revive();
+    EXPECT_EQ(state().enemy->hp, 3);
+
+    Tap(HitResult::Regular);
+    bot->Strike(HitResult::Miss);
+    bot->AwaitNode("Main");
+    EXPECT_EQ(state().level, 1);
+    EXPECT_EQ(state().coins + state().purse, 0);
+
+    FallToTheGiant();
+    ExpectTurnOf(Turn::Player);
+    EXPECT_EQ(state().enemy->hp, 4);
+}
+
+TEST_F(ArenaTest, TheChestPaysAtEachBlowAndHandsOverATrophyPart) {
+    EnterArena();
+    ReachChest();
+    bot->Wait(2);
+    const int loot = state().purse + services().Config->GetChestCoins(1, /*isPerfect=*/true) +
+                     2 * services().Config->GetChestCoins(1, /*isPerfect=*/false);
+    Tap(HitResult::Perfect);
+    Tap(HitResult::Regular);
+    EXPECT_EQ(trophyParts(), 0);
+    bot->Strike(HitResult::Regular);
+    bot->AwaitNode("Victory");
+    EXPECT_EQ(state().purse, loot);
+    EXPECT_EQ(trophyParts(), 1);
+
+    ASSERT_TRUE(FindPrize());
+    const Ref<SceneObject> prize = FindPrize()->view().GameObj;
+    EXPECT_TRUE(IsInClearView(prize->position()));
+    EXPECT_LT(glm::distance(prize->position(), HeroModel()->position()), 20);
+
+    bot->Click("Victory_Ok");
+    bot->AwaitNode("Main");
+    EXPECT_FALSE(FindPrize());
+    Launch();
+    bot->ReachMenu();
+    EXPECT_EQ(state().coins, loot);
+    EXPECT_EQ(trophyParts(), 1);
+}
+
+TEST_F(ArenaTest, EachChestShowsTheModelOfItsOwnPart) {
+    LaunchWithSave(R"({"Level_CurI": 1})");
+    for (int part = 0; part < 2; ++part) {
+        bot->StartLevel();
+        bot->FightToVictory();
+        ASSERT_TRUE(FindPrize());
+        const auto shown = FindPrize()->view().GameObj->FindChild("Model")->FindAllInChildren<MeshRenderer>();
+        const Ref<SceneObject> model = Content::FindResource(services().Trophies->PartInfos()[part].ResId);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->mesh, model->Get<MeshRenderer>()->mesh);
+        bot->Click("Victory_Ok");
+        bot->WinLevel();
+    }
+}
+
+TEST_F(ArenaTest, AChestWithNoPartLeftToGiveStillEndsTheLevel) {
+    LaunchWithSave(R"({"Level_CurI": 1, "TrophiesParts": 1000})");
+    bot->StartLevel();
+    bot->FightToVictory();
+    EXPECT_FALSE(FindPrize());
+}
+
+TEST_F(ArenaTest, ASkipOnEitherTurnLeadsToAPlayableLevel) {
+    for (const Turn turn : {Turn::Player, Turn::MegaBoss}) {
+        SCOPED_TRACE(EnumName(turn));
+        // The offer is made only in later levels, to a player who has lost there.
+        EnterArena(11);
+        bot->Strike(HitResult::Miss);
+        bot->Click("Revive_Cancel");
+        FallToTheGiant();
+        if (turn == Turn::MegaBoss) Tap(HitResult::Regular);
+        bot->Click("Skip");
+        bot->Await("the next level", [] {
+            const GameEntity* hero = services().Helper->GetCurPlayerEnt();
+            EXPECT_FALSE(hero && hero->isDead());
+            return state().node == "Main";
+        });
+        bot->Wait(2);
+        EXPECT_EQ(state().node, "Main");
+        EXPECT_EQ(state().level, 12);
+        EXPECT_EQ(Clock::timeScale(), 1);
+        bot->WinLevel();
+    }
+}
+
+TEST_F(ArenaTest, BothFightersAreInClearViewWheneverTheBarSwings) {
+    for (const bool phone : {false, true}) {
+        options.engine.isPhone = phone;
+        EnterArena();
+        for (int tap = 0; tap < 8; ++tap) {
+            bot->Wait(1);
+            SCOPED_TRACE(fmt::format("phone {}, tap {}", phone, tap));
+            EXPECT_TRUE(IsInClearView(HeroModel()->position()));
+            EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(), GameObjProviderIds::LandPoint)->position()));
+            Tap(HitResult::Regular);
+        }
+        EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "ecs/Contexts.h"
+#include "platform/audio/Playback.h"
+#include "platform/core/Enum.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/MenusPlayTest.h"
+
+namespace {
+
+using kits::AdEnding;
+using testing::Contains;
+using testing::Not;
+
+// Strong enough to win any early level.
+constexpr std::string_view kWellEquipped = R"("Equip_Arm": 10, "Equip_Shoulder": 10, "Equip_Leg": 10)";
+
+class LevelWindowsTest : public MenusPlayTest {
+protected:
+    void Die() {
+        bot->Strike(HitResult::Miss);
+        bot->AwaitNode("Revive");
+    }
+
+    // Starts an attempt at the level, after losing that many.
+    void StartAfterLosses(int levelI, int losses) {
+        LaunchAtLevel(levelI, kWellEquipped);
+        for (int i = 0; i < losses; ++i) {
+            bot->StartLevel();
+            Die();
+            bot->Click("Revive_Cancel");
+        }
+        bot->StartLevel();
+    }
+
+    // Gives the level's purse.
+    int Win(int levelI) {
+        StartAfterLosses(levelI, 0);
+        bot->FightToVictory();
+        bot->Wait(0.5f);
+        EXPECT_GT(state().purse, 0);
+        return state().purse;
+    }
+
+    // Fights on until the bar is on for the enemy of that index.
+    void ReachEnemy(int index) {
+        for (bot->AwaitBar(); state().enemy->index < index; bot->AwaitBar()) bot->Strike(HitResult::Regular);
+        bot->Wait(0.1f);
+    }
+};
+
+TEST_F(LevelWindowsTest, TheTutorialHoldsTheFirstFightUntilARealBlow) {
+    Launch();
+    bot->StartLevel();
+    bot->AwaitNode("Tutorial");
+    bot->Wait(20);
+    EXPECT_EQ(TextOf("Words"), "Aim for the green center");
+
+    bot->Strike(HitResult::Regular);
+    EXPECT_EQ(state().node, "Game");
+    bot->AwaitBar();
+    bot->Wait(0.2f);
+    EXPECT_EQ(state().node, "Game");
+    EXPECT_GT(state().score, 0);
+}
+
+TEST_F(LevelWindowsTest, TheGameScreenFollowsTheFightFromPlanetsToTheBoss) {
+    const auto valueIn = [](const std::string& widget) {
+        return std::stoi(Driver::FindWidget(widget).value().object->FindChild("Value")->Get<ui::Text>()->text);
+    };
+
+    LaunchAtLevel(0, R"("Rubies": 40)");
+    bot->StartLevel();
+    ReachEnemy(1);
+    EXPECT_TRUE(IsVisible("Ball"));
+    EXPECT_FALSE(IsVisible("BossHp"));
+
+    for (; state().enemy->type != "Boss"; bot->AwaitBar()) bot->Strike(HitResult::Regular);
+    const float fullHp = state().enemy->hp;
+    bot->Strike(HitResult::Regular);
+    bot->AwaitBar();
+    bot->Wait(0.3f);
+    EXPECT_FALSE(IsVisible("Ball"));
+    EXPECT_FLOAT_EQ(Driver::FindWidget("Fill").value().object->Get<ui::Image>()->fillAmount,
+                    state().enemy->hp / fullHp);
+    EXPECT_EQ(valueIn("Score"), state().score);
+    EXPECT_EQ(valueIn("Coins"), 40 + state().purse);
+    EXPECT_NEAR(valueIn("HeroPower"), state().power, 0.5f);
+    EXPECT_NEAR(valueIn("EnemyPower"), state().enemy->power, 0.5f);
+}
+
+TEST_F(LevelWindowsTest, ReviveOffersToCancelAfterThreeSecondsAndOutwaitsItsCountdown) {
+    LaunchAtLevel(0);
+    EXPECT_THAT(Playback::current().TakeStarted(), Not(Contains("Music_Revive")));
+
+    // The second showing has to start afresh.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bot->StartLevel();
+        Die();
+        bot->Wait(2.9f);
+        EXPECT_THAT(Playback::current().TakeStarted(), Contains("Music_Revive"));
+        EXPECT_FALSE(IsVisible("Revive_Cancel"));
+        bot->Wait(0.2f);
+        EXPECT_TRUE(IsVisible("Revive_Cancel"));
+
+        bot->Wait(15);
+        EXPECT_EQ(state().node, "Revive");
+        bot->Click("Revive_Cancel");
+        bot->AwaitNode("Main");
+        EXPECT_EQ(state().level, 0);
+    }
+    EXPECT_EQ(Sent("level_failed"), 2);
+}
+
+TEST_F(LevelWindowsTest, AWatchedAdvertisementRevivesOnce) {
+    LaunchAtLevel(0);
+    bot->StartLevel();
+    Die();
+    bot->Click("Revive_Ad");
+    bot->AwaitNode("Game");
+    EXPECT_TRUE(state().isBarOn);
+    AnalyticsContext& analytics = Contexts::sharedInstance().analytics;
+    EXPECT_EQ(analytics.level_Revives_Count().Value, 1);
+    EXPECT_EQ(analytics.session_Level_Revives_Count().Value, 1);
+
+    bot->Strike(HitResult::Miss);
+    bot->AwaitNode("Main");
+    EXPECT_EQ(Sent("level_failed"), 1);
+}
+
+TEST_F(LevelWindowsTest, AnyOtherEndOfTheReviveAdvertisementLosesTheAttempt) {
+    for (const AdEnding ending : {AdEnding::Skip, AdEnding::Fail, AdEnding::None}) {
+        SCOPED_TRACE(EnumName(ending));
+        options.ads = ending;
+        LaunchAtLevel(0);
+        bot->StartLevel();
+        Die();
+        bot->Click("Revive_Ad");
+        bot->AwaitNode("Main");
+        EXPECT_EQ(Sent("level_failed"), 1);
+        EXPECT_EQ(Clock::timeScale(), 1);
+    }
+}
+
+TEST_F(LevelWindowsTest, TheVictoryAdvertisementPaysTheMultiplierOnShow) {
+    for (const auto& [levelI, multiplier] : {std::pair{0, 2}, std::pair{3, 3}}) {
+        SCOPED_TRACE(levelI);
+        const int purse = Win(levelI);
+        EXPECT_EQ(TextOf("Plain"), fmt::format("+{}", purse));
+        EXPECT_EQ(TextOf("Times"), fmt::format("x{}", multiplier));
+
+        bot->Click("Victory_Ad");
+        bot->Await("the multiplied amount", [] { return IsVisible("Multiplied"); });
+        EXPECT_EQ(TextOf("Multiplied"), fmt::format("+{}", purse * multiplier));
+        EXPECT_FALSE(Bot::CanClick("Victory_Ad"));
+
+        bot->AwaitNode("Main");
+        EXPECT_EQ(state().coins, purse * multiplier);
+        EXPECT_EQ(state().level, levelI + 1);
+        EXPECT_EQ(Sent("interstitial_show"), 0);
+    }
+}
+
+TEST_F(LevelWindowsTest, VictoryWaitsThroughAFailedAdvertisementAndShowsAnInterstitialFromTheFourthLevel) {
+    options.ads = AdEnding::Skip;
+    for (const auto& [levelI, interstitials] : {std::pair{2, 0}, std::pair{3, 1}}) {
+        SCOPED_TRACE(levelI);
+        const int purse = Win(levelI);
+        bot->Click("Victory_Ad");
+        WatchAd();
+        EXPECT_EQ(state().level, levelI);
+        EXPECT_TRUE(Bot::CanClick("Victory_Ad"));
+
+        bot->Click("Victory_Ok");
+        bot->AwaitNode("Main");
+        EXPECT_EQ(state().coins, purse);
+        EXPECT_EQ(Sent("interstitial_show"), interstitials);
+    }
+}
+
+TEST_F(LevelWindowsTest, SkipIsNotOfferedEarlyOrWithoutAnAdvertisement) {
+    struct Case {
+        int levelI, losses;
+        AdEnding ads;
+    };
+    for (const Case& when : {Case{8, 1, AdEnding::Reward}, Case{9, 0, AdEnding::Reward}, Case{9, 1, AdEnding::None}}) {
+        options.ads = when.ads;
+        StartAfterLosses(when.levelI, when.losses);
+        ReachEnemy(2);
+        EXPECT_FALSE(IsVisible("Skip")) << "level " << when.levelI << " after " << when.losses;
+    }
+}
+
+TEST_F(LevelWindowsTest, SkipIsOfferedOnlyWhileTheBarIsOnAndPassesOneLevel) {
+    options.ads = AdEnding::Fail;
+    StartAfterLosses(10, 1);
+    ReachEnemy(1);
+    EXPECT_FALSE(IsVisible("Skip"));
+    ReachEnemy(2);
+    EXPECT_TRUE(IsVisible("Skip"));
+    bot->Strike(HitResult::Regular);
+    EXPECT_FALSE(IsVisible("Skip"));
+
+    bot->Click("Skip");
+    bot->Wait(0.5f);
+    EXPECT_TRUE(state().isBarOn);
+
+    const int reward = services().Config->Calc_Coins_SkipCurLevel();
+    kits::SetAdEnding(AdEnding::Reward);
+    bot->Click("Skip");
+    bot->AwaitNode("Main");
+    EXPECT_EQ(state().level, 11);
+    EXPECT_EQ(state().coins, reward);
+    EXPECT_EQ(Sent("level_skip"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <map>
+#include <set>
+
+#include "ecs/Contexts.h"
+#include "platform/core/Enum.h"
+#include "platform/scene/Engine.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+class LevelsTest : public PlayTest {
+protected:
+    void LaunchAt(int levelI) {
+        // Well equipped, or the late levels' zones would be too thin for a frame to fall in.
+        LaunchWithSave(
+            fmt::format(R"({{"Level_CurI": {}, "Equip_Arm": 19, "Equip_Shoulder": 19, "Equip_Leg": 19}})", levelI));
+        Engine::current().On(Phase::LateUpdate, [this] {
+            for (GameEntity& burst : CoinBursts()) _dropped[burst.id().Value] = burst.coins().Value;
+        });
+    }
+
+    // Plays from the menu to the next menu, and returns the name of the level's scene.
+    std::string WinWithEveryCoin(HitResult zone) {
+        bot->StartLevel();
+        const std::string scene = services().MapSectionPrefabs->GetCurLevel(Contexts::sharedInstance()).ScenePath();
+        SCOPED_TRACE(scene);
+        const size_t enemies = services().CurMap->GetEnemyEntLinks().size();
+        _dropped.clear();
+        bot->FightToVictory(zone);
+
+        int loot = 0;
+        for (const auto& [id, coins] : _dropped) loot += coins;
+        EXPECT_GE(_dropped.size(), enemies) << "An enemy dropped nothing";
+        EXPECT_EQ(state().purse, loot);
+
+        bot->Click("Victory_Ok");
+        bot->AwaitNode("Main");
+        EXPECT_EQ(CoinBursts().count(), 0);
+        return scene;
+    }
+
+    static int LevelCount(LevelType type) { return services().MapSectionPrefabs->GetLevelCount(type); }
+
+private:
+    static Group<GameEntity>& CoinBursts() {
+        return Contexts::sharedInstance().game.GetGroup(
+            GameMatcher::AllOf(GameMatcher::Coins(), GameMatcher::PrefabId()));
+    }
+
+    std::map<int, int> _dropped;  // Coins, by the id of their burst.
+};
+
+// Perfect blows chain into dashes that outrun the coins, so they are the hard case.
+TEST_F(LevelsTest, EveryLevelCanBeWonAndPaysInFullBeforeTheVictoryWindow) {
+    LaunchAt(0);
+    const int plainLevels = LevelCount(LevelType::Regular) + LevelCount(LevelType::After);
+    const int bossLevels = LevelCount(LevelType::Boss);
+    const int lastLevelI = std::max(plainLevels, bossLevels * services().Config->Boss_RepeatEvery()) - 1;
+
+    std::set<std::string> won;
+    while (state().level <= lastLevelI) won.insert(WinWithEveryCoin(HitResult::Perfect));
+    EXPECT_EQ(std::ssize(won), plainLevels + bossLevels);
+}
+
+// Late loot does not divide evenly among its coins.
+TEST_F(LevelsTest, RichLootIsPaidToTheLastCoin) {
+    for (const HitResult zone : {HitResult::Regular, HitResult::Perfect}) {
+        SCOPED_TRACE(EnumName(zone));
+        LaunchAt(36);
+        WinWithEveryCoin(zone);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+#include <nlohmann/json.hpp>
+
+#include "legacy/audio/Audio.h"
+#include "legacy/camera/CameraController.h"
+#include "legacy/enemies/Hands.h"
+#include "legacy/enemies/PlanetView.h"
+#include "legacy/hero/PlayerView.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Playback.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/OlderPlayTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kShopFile[] = "ShopInfo.json";
+constexpr char kOptionsFile[] = "OptionsInfo.json";
+const Vec2 kMidScreen{400, 200};
+
+class OlderGameTest : public OlderPlayTest {
+protected:
+    void LaunchWithFile(std::string_view name, std::string_view text) {
+        Quit();
+        Files::WriteAtomically(folder / name, text);
+        Launch();
+    }
+    void OpenShopWith(std::string_view shopFile) {
+        LaunchWithFile(kShopFile, shopFile);
+        player->Click("Open_Shop");
+    }
+    [[nodiscard]] Json Saved(std::string_view name) const { return Json::parse(Files::Read(folder / name).value()); }
+
+    [[nodiscard]] static legacy::ShopInfo& shop() { return *hud().shopInfo; }
+    [[nodiscard]] static int OwnedOnPage(int page) {
+        return static_cast<int>(std::ranges::count(shop().helmetsLists.at(page).helmetsIsActive, true));
+    }
+};
+
+TEST_F(OlderGameTest, TheTutorialStopsTimeAtTheFirstEnemyAndItsClickIsNoTap) {
+    Launch();
+    player->Click("Start");
+    AwaitWidget("Tutorial_Ok");
+    EXPECT_EQ(Clock::timeScale(), 0);
+    EXPECT_FALSE(state().isBarOn);
+
+    // A touchpad's press and release arrive in the same frame.
+    Input::PushPointer(PointerInput::Kind::Down, kMidScreen);
+    Input::PushPointer(PointerInput::Kind::Up, kMidScreen);
+    player->Wait(3);
+
+    EXPECT_EQ(Clock::timeScale(), 0.01f);
+    EXPECT_TRUE(state().isBarOn);
+    EXPECT_TRUE(state().alive);
+    EXPECT_FALSE(IsVisible("Tutorial_Ok"));
+}
+
+TEST_F(OlderGameTest, AStrikeScoresItsPercentageOnceAndPaysCoins) {
+    Launch();
+    player->StartRun();
+    player->Strike(Aim::Regular);
+    const int percent = Math::CeilToInt(state().fill * 100);
+    while (hero().PlayerState() == legacy::PController::State::Hit) driver->Tap(kMidScreen);
+    AwaitBar();
+    player->Wait(1);
+
+    EXPECT_EQ(state().score, percent);
+    EXPECT_EQ(TextOf("Score"), std::to_string(percent));
+    EXPECT_EQ(hud().procent->text, std::to_string(percent) + "%");
+    EXPECT_NEAR(state().coins, 0.4 * percent, 2);
+}
+
+TEST_F(OlderGameTest, PointsAreRoundedUpAndCountUpToTheirExactValue) {
+    const struct {
+        float fill;
+        float scoreKof;
+        bool hundredPercentOnly;
+        const char* percent;
+        int points;
+    } cases[] = {
+        {0.065f, 1, false, "7%", 7}, {0.731f, 0.3f, false, "74%", 23}, {0.991f, 1, false, "100%", 200},
+        {0.005f, 1, true, "1%", 1},  {0.015f, 1, true, "100%", 200},
+    };
+    for (const auto& [fill, scoreKof, hundredPercentOnly, percent, points] : cases) {
+        Launch();
+        player->StartRun();
+        hero().level->scoreKof = scoreKof;
+        hero().level->hundredPercentOnly = hundredPercentOnly;
+        hud().StopPowerBar();
+        hud().powerBar->fillAmount = fill;
+        hud().AddPoint(100);
+        hero().boolHundredPercent = false;  // Or the run would strike by itself.
+        player->Wait(2);
+        EXPECT_EQ(hud().procent->text, percent);
+        EXPECT_EQ(hud().scoreText->text, std::to_string(points));
+    }
+}
+
+TEST_F(OlderGameTest, ALostPlanetTakesNoFurtherTaps) {
+    Launch();
+    player->StartRun();
+    player->Strike(Aim::Miss);
+    hud().powerBar->fillAmount = 1;
+    hero().player->playerAnimator->Play("Fall");  // In which a tap would count.
+    driver->Tap(kMidScreen);
+    EXPECT_EQ(hero().PlayerState(), legacy::PController::State::Stay);
+    EXPECT_EQ(state().score, 0);
+}
+
+TEST_F(OlderGameTest, APerfectStrikeAlsoDestroysTheNextPlanet) {
+    Launch();
+    player->StartRun();
+    player->Strike(Aim::Perfect);
+    EXPECT_EQ(state().score, 200);
+    AwaitBar();
+
+    EXPECT_EQ(state().score, 400);
+    EXPECT_EQ(model().planetCount, 3);
+    EXPECT_FALSE(hero().boolHundredPercent);
+}
+
+TEST_F(OlderGameTest, ABossTakesFourStrikesAndItsRingBeginsTheNextLevel) {
+    Launch();
+    const Color firstSky = RenderSettings::current().fogColor;
+    ReachBoss();
+    for (const float life : {1.f, 0.75f, 0.5f, 0.25f}) {
+        AwaitBar();
+        EXPECT_EQ(hud().bossHP->fillAmount, life);
+        EXPECT_EQ(state().level, 0);
+        player->Strike(Aim::Regular);
+    }
+    player->Await("the level's banner", [] { return IsVisible("LevelNumber"); });
+    EXPECT_EQ(TextOf("LevelNumber"), "2");
+    EXPECT_EQ(model().level.points.size(), 2);
+
+    AwaitBar();
+    EXPECT_FALSE(Math::Approximately(RenderSettings::current().fogColor, firstSky));
+    const int before = state().score;
+    player->Strike(Aim::Regular);
+    EXPECT_EQ(state().score - before, 2 * Math::CeilToInt(state().fill * 100));
+}
+
+TEST_F(OlderGameTest, OnePieceOfMusicGivesWayToTheNext) {
+    Launch();
+    const legacy::AudioController& audio = *hero().audioController;
+    player->StartRun();
+    const Ref<AudioSource> levelMusic = audio.currentBackMusic;
+    EXPECT_EQ(levelMusic->clip, audio.GetAudioSettings().backgroundMusic->clip);
+    EXPECT_EQ(levelMusic->volume, audio.GetAudioSettings().backgroundMusic->volume);
+
+    for (int planet = 0; planet < model().CurrentPlanetCount; ++planet) player->Strike(Aim::Regular);
+    AwaitBar();
+    EXPECT_EQ(audio.currentBackMusic->clip, audio.GetAudioSettings().preBossMusic->clip);
+    EXPECT_FALSE(levelMusic->isPlaying());
+}
+
+TEST_F(OlderGameTest, TheCameraStepsBackAtEachEnemyUntilItsLimit) {
+    Launch();
+    player->StartRun();
+    legacy::CameraController& camera = *hero().cameraController;
+    legacy::CameraSettings& settings = hero().level->camera;
+    const float z = camera.offset.z;
+    const float density = RenderSettings::current().fogDensity;
+
+    settings.maxDistance = 1000;
+    camera.SetPoint(hero().enemy->cameraPosition);
+    EXPECT_EQ(camera.offset.z, z);
+    EXPECT_EQ(RenderSettings::current().fogDensity, density);
+
+    settings.maxDistance = -1000;
+    camera.SetPoint(hero().enemy->cameraPosition);
+    EXPECT_FLOAT_EQ(camera.offset.z, z - settings.cameraDistancing);
+    EXPECT_LT(RenderSettings::current().fogDensity, density);
+}
+
+TEST_F(OlderGameTest, APerfectStrikeFinishesABossWithoutFurtherTaps) {
+    Launch();
+    ReachBoss();
+    const int before = state().score;
+    player->Strike(Aim::Perfect);
+    player->Await("the next level", [] { return state().level == 1; });
+
+    EXPECT_EQ(state().score - before, 4 * 200);
+    AwaitBar();
+    EXPECT_TRUE(state().alive);
+}
+
+TEST_F(OlderGameTest, ABossCrushesOnceAndTheHeroMayContinueOnce) {
+    Launch();
+    ReachBoss();
+    static_cast<void>(Playback::current().TakeStarted());
+    player->Strike(Aim::Miss);
+    AwaitWidget("Continue_Yes");
+    player->Wait(1);
+    EXPECT_FALSE(state().alive);
+    EXPECT_EQ(std::ranges::count(Playback::current().TakeStarted(), "Player_Dead_AtBoss"), 1);
+
+    player->Click("Continue_Yes");
+    AwaitBar();
+    EXPECT_TRUE(state().alive);
+    EXPECT_EQ(hud().bossHP->fillAmount, 0.75f);
+
+    // The second death brings the gift box instead.
+    player->Strike(Aim::Miss);
+    player->Await("the gift", [] { return IsVisible("Box"); });
+    const int coins = state().coins;
+    AwaitWidget("Restart");
+    EXPECT_EQ(state().coins, coins + 150);
+    EXPECT_EQ(TextOf("FinalScore"), std::to_string(state().score));
+}
+
+TEST_F(OlderGameTest, TheHandsCrushAHeroWhoTapsLongBeforeTheBoss) {
+    Launch();
+    player->StartRun();
+    for (int planet = 0; planet < 3; ++planet) player->Strike(Aim::Regular);
+    player->Await("the fall to the boss", [] { return hero().enemy->isBoss(); });
+    // Each hand has a target of its own.
+    hero().enemy->GetHandsController()->enemySettings.leftHandStates.back().handRotation = {0, 0, 40};
+    player->Wait(0.3f);
+    driver->Tap(kMidScreen);
+    player->Await("his death", [] { return !state().alive; });
+    EXPECT_GT(hero().player->object().position().y - hero().enemy->land->position().y, 5);
+
+    player->Click("Continue_Yes");
+    player->FightToNextLevel();
+    player->Strike(Aim::Regular);
+    EXPECT_TRUE(state().alive);
+}
+
+TEST_F(OlderGameTest, ABossWithoutHandsCanBeBeaten) {
+    Launch();
+    ReachBoss();
+    hero().enemy->ResetHands();
+    player->FightToNextLevel();
+    EXPECT_TRUE(state().alive);
+}
+
+TEST_F(OlderGameTest, FullEnergyStopsTheHeroAndThenStrikesWithoutATap) {
+    Launch();
+    player->Click("Start");
+    player->Wait(1);
+    for (int pickUp = 0; pickUp < 13; ++pickUp) model().AddEnergy();
+    player->Await("a standstill", [] { return hero().currentSpeed == 0; });
+    EXPECT_EQ(model().GetEnergy(), 0);
+
+    hero().player->EndEnergy();
+    AwaitWidget("Tutorial_Ok");
+    EXPECT_EQ(state().score, 200);
+}
+
+TEST_F(OlderGameTest, WithoutATapTheHeroCrashesAndTheOfferToContinueRunsOut) {
+    Launch();
+    player->StartRun();
+    player->Await(
+        "the crash", [] { return !state().alive; }, 120);
+    AwaitWidget("Continue_Yes");
+    AwaitWidget("Restart");
+    EXPECT_EQ(TextOf("FinalScore"), "0");
+}
+
+TEST_F(OlderGameTest, ARestartGoesOnInMidAirAtTheSameLevel) {
+    Launch();
+    player->StartRun();
+    player->FightToNextLevel();
+    DieAndDecline();
+    const int best = state().score;
+
+    for (int restarts = 1; restarts <= 2; ++restarts) {
+        hud().RestartButton();
+        hud().RestartButton();  // Asked for during the reload, and so ignored.
+        AwaitWidget("Tutorial_Ok");
+        EXPECT_EQ(Scenes::FindAll<legacy::ApplicationScript>().size(), 1);
+        EXPECT_EQ(Prefs::GetInt("gameCount"), restarts);
+        player->PassTutorial();
+        DieAndDecline();
+    }
+    player->Click("Restart");
+    player->PassTutorial();
+
+    EXPECT_EQ(state().level, 1);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(model().colorSettings->currentLevelIndex, 1);
+    EXPECT_EQ(Prefs::GetInt("Best"), best);
+    player->FightToNextLevel();
+}
+
+TEST_F(OlderGameTest, PlayGoesOnPastTheLastLevelAndARestartKeepsTheDrawnOne) {
+    Launch();
+    player->StartRun();
+    const int levels = static_cast<int>(model().currentLevelSettings->enemySettings.levels.size());
+    while (state().level <= levels) player->FightToNextLevel(state().level % 2 ? Aim::Perfect : Aim::Regular);
+    const int planets = model().CurrentPlanetCount;
+    DieAndDecline();
+    player->Click("Restart");
+    player->PassTutorial();
+
+    EXPECT_EQ(state().level, levels + 1);
+    EXPECT_EQ(model().CurrentPlanetCount, planets);
+}
+
+TEST_F(OlderGameTest, TheShopOpensAfterADeathAndItsGiftPaysOnce) {
+    Launch();
+    player->StartRun();
+    DieAndDecline();
+    player->Click("Open_Shop");
+    player->Wait(1);
+    player->Click("Shop_Buy");
+    player->Wait(0.3f);
+    EXPECT_TRUE(IsVisible("TooFew"));
+
+    player->Click("Shop_Ad");
+    for (int tap = 0; tap < 20; ++tap) driver->Tap({20, 20});
+    AwaitWidget("Shop_Buy");
+    EXPECT_EQ(state().coins, 150);
+
+    player->Click("Back");
+    player->StartRun();
+    player->Strike(Aim::Regular);
+    EXPECT_GT(state().score, 0);
+}
+
+TEST_F(OlderGameTest, APurchaseKeepsToItsPageAndIsSavedWithTheSwitchesAndKeys) {
+    LaunchWithFile(kShopFile, R"({"coinsCount": 2500, "helmetsLists": [[true]]})");
+    player->Click("Menu_Music");
+    player->Click("Open_Shop");
+    player->Click("Page_Next");
+    EXPECT_EQ(TextOf("Shop_Buy"), "2000");
+    player->Wait(1);
+    player->Click("Shop_Buy");
+    driver->Drag({750, 100}, {100, 100});
+    EXPECT_EQ(TextOf("Shop_Buy"), "3000");
+    AwaitWidget("Back");
+    EXPECT_EQ(OwnedOnPage(1), 1);
+    EXPECT_EQ(OwnedOnPage(2), 0);
+    const int won = shop().currentHelmetIndex;
+
+    Launch();
+    const Json saved = Saved(kShopFile);
+    EXPECT_EQ(saved["coinsCount"], 500);
+    EXPECT_EQ(saved["currentListIndex"], 1);
+    EXPECT_EQ(saved["helmetsLists"][1][won], true);
+    EXPECT_EQ(Saved(kOptionsFile), Json({{"sound", true}, {"music", false}}));
+    EXPECT_EQ(Saved("prefs.json")["gameCount"], 1);
+    EXPECT_EQ(Saved("prefs.json")["StartBG"], 1);
+
+    EXPECT_EQ(state().coins, 500);
+    EXPECT_TRUE(Scenes::FindObject(fmt::format("Equip_Head{:02}", 5 + won)));
+    const Ref<AudioMixer> mixer = Content::Load<AudioMixer>("mixers/Older");
+    EXPECT_EQ(mixer->GetFloat("Music"), -80);
+    EXPECT_EQ(mixer->GetFloat("Sound"), 0);
+}
+
+TEST_F(OlderGameTest, OnlyOwnedHelmetsCanBeWornAndAFullPageSellsNothing) {
+    OpenShopWith(R"({"coinsCount": 9000, "helmetsLists": [[true, true, true, true]]})");
+    player->Click("Shop_Buy");
+    player->Click("Helmet_0_2");
+    EXPECT_EQ(state().coins, 9000);
+    EXPECT_TRUE(Scenes::FindObject("Equip_Head03"));
+
+    player->Click("Page_Next");
+    player->Click("Helmet_1_0");
+    EXPECT_TRUE(Scenes::FindObject("Equip_Head03"));
+
+    player->Click("Shop_Random");
+    Launch();
+    EXPECT_FALSE(Scenes::FindObject("Equip_Head03"));
+    EXPECT_EQ(shop().currentListIndex, 0);
+}
+
+TEST_F(OlderGameTest, ARollThatIsCutShortStillGivesItsHelmet) {
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"quit", [this] { Launch(); }},
+        {"reload", [] { hud().RestartButton(); }},
+        {"pause", [this] { driver->SetPaused(true); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        OpenShopWith(R"({"coinsCount": 1000, "helmetsLists": [[true]]})");
+        player->Click("Shop_Buy");
+        cut();
+        player->Wait(1);
+        const Json saved = Saved(kShopFile);
+        EXPECT_EQ(saved["coinsCount"], 0) << name;
+        EXPECT_EQ(std::ranges::count(saved["helmetsLists"][0], Json(true)), 2) << name;
+    }
+}
+
+TEST_F(OlderGameTest, DamagedSavesAreSurvived) {
+    const struct {
+        const char* text;
+        int coins;
+        bool ownsFirst;
+    } cases[] = {
+        {"{\"coinsCount\": 7", 0, true},
+        {"[7]", 0, true},
+        {R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})", 7, true},
+        {R"({"coinsCount": "many", "helmetsLists": [3, {}, [], [], [true]]})", 0, false},
+    };
+    for (const auto& [text, coins, ownsFirst] : cases) {
+        OpenShopWith(text);
+        player->Wait(1);
+        EXPECT_EQ(state().coins, coins) << text;
+        EXPECT_EQ(shop().Owns(0, 0), ownsFirst) << text;
+        EXPECT_EQ(shop().currentListIndex, 0) << text;
+        EXPECT_EQ(shop().currentHelmetIndex, 0) << text;
+    }
+}
+
+TEST_F(OlderGameTest, OneColourSetStaysAndACameraAtItsPointStaysSound) {
+    Launch();
+    model().colorSettings->levels.resize(1);
+    player->StartRun();
+    player->FightToNextLevel();
+    AwaitBar();
+    EXPECT_EQ(model().colorSettings->currentLevelIndex, 0);
+
+    SceneObject& camera = legacy::ApplicationScript::Find()->view->camera->object();
+    camera.SetPosition(hero().enemy->cameraPosition->position());
+    hero().cameraController->SetPoint(hero().enemy->cameraPosition);
+    driver->Step();
+    EXPECT_NEAR(camera.eulerAngles().x, hero().enemy->cameraPosition->eulerAngles().x, 0.1);
+}
+
+}  // namespace

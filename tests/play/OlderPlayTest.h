@@ -1,0 +1,47 @@
+// The older game, played through real taps.
+#pragma once
+
+#include "driver/OlderGame.h"
+#include "legacy/core/Model.h"
+#include "legacy/hero/PController.h"
+#include "legacy/hud/CanvasController.h"
+#include "platform/scene/Scenes.h"
+#include "play/PlayTest.h"
+
+class OlderPlayTest : public PlayTest {
+protected:
+    using Aim = OlderBot::Aim;
+
+    OlderPlayTest() { options.older = true; }
+
+    void Launch() {
+        PlayTest::Launch();
+        player.emplace(*driver);
+        AwaitWidget("Start");
+    }
+
+    void AwaitWidget(std::string_view name) {
+        player->Await(name, [name] { return Bot::CanClick(name); });
+    }
+    void AwaitBar() {
+        player->Await("the bar", [] { return state().isBarOn; });
+    }
+    // Strikes the first level's planets, and waits for the bar at its boss.
+    void ReachBoss() {
+        player->StartRun();
+        for (int planet = 0; planet < model().CurrentPlanetCount; ++planet) player->Strike(Aim::Regular);
+        AwaitBar();
+    }
+    void DieAndDecline() {
+        player->Strike(Aim::Miss);
+        player->Click("Continue_No");
+        AwaitWidget("Restart");
+    }
+
+    [[nodiscard]] static OlderState state() { return OlderState::Read(); }
+    [[nodiscard]] static legacy::Model& model() { return *legacy::ApplicationScript::Find()->model; }
+    [[nodiscard]] static legacy::PController& hero() { return *Scenes::FindFirst<legacy::PController>(); }
+    [[nodiscard]] static legacy::CanvasController& hud() { return *hero()._canvasController; }
+
+    std::optional<OlderBot> player;
+};

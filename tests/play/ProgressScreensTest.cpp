@@ -1,0 +1,420 @@
+// The shop, the upgrade cards, the wheel, the trophies and the missions, played on the shipped content.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "fight/progress/Upgrades.h"
+#include "game/config/GameConfig.h"
+#include "menus/progress/Shop.h"
+#include "menus/progress/UpgradeCards.h"
+#include "platform/content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/PagedScroll.h"
+#include "play/MenusPlayTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ProgressScreensTest : public PlayTest {
+protected:
+    void ReachMenuWith(std::string_view prefsJson) {
+        LaunchWithSave(prefsJson);
+        bot->ReachMenu();
+        bot->Wait(1);
+    }
+
+    void Restart() {
+        Launch();
+        bot->ReachMenu();
+        bot->Wait(1);
+    }
+
+    // Clicks, and lets transitions and short delays pass.
+    void Press(std::string_view widget) {
+        bot->Click(widget);
+        bot->Wait(1);
+    }
+
+    void AwaitInput() {
+        bot->Await("input", [] { return Bot::CanClick("Back"); });
+        driver->Step();
+    }
+
+    void BuyForAd(const std::string& group) {
+        bot->Click("Buy_" + group);
+        bot->Await("the upgrade", [&] { return IsVisible("Price_" + group); });
+    }
+
+    // Takes any offer for an advertisement first. False when the coins pay for nothing.
+    bool BuyCheapestUpgrade() {
+        std::map<int, std::string> byPrice;
+        for (const std::string group : {"Arm", "Shoulder", "Leg"}) {
+            if (!IsVisible("Price_" + group)) BuyForAd(group);
+            byPrice.emplace(NumberOn("Price_" + group), group);
+        }
+        if (byPrice.begin()->first > state().coins) return false;
+        Press("Buy_" + byPrice.begin()->second);
+        return true;
+    }
+
+    [[nodiscard]] static int CountVisible(std::string_view name) {
+        return static_cast<int>(std::ranges::count(ui::VisibleWidgets(), name, &ui::Widget::name));
+    }
+
+    [[nodiscard]] static std::vector<std::string> TextsOf(std::string_view name) {
+        std::vector<std::string> texts;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            if (widget.name == name) texts.push_back(widget.text);
+        }
+        return texts;
+    }
+
+    [[nodiscard]] static bool HasNews(std::string_view opener) {
+        return Driver::FindWidget(opener)->object->FindChild("News")->activeSelf();
+    }
+
+    [[nodiscard]] static int NumberOn(std::string_view widget) { return std::stoi(TextOf(widget)); }
+    [[nodiscard]] static GameEntity& Piece(Equip_Group group) {
+        return PlayerEquipment(Contexts::sharedInstance(), group);
+    }
+    [[nodiscard]] static int WornHelmet() { return Piece(Equip_Group::Head).equip_VisualLevelI().Value; }
+    [[nodiscard]] static std::vector<int> Helmets() {
+        return *Contexts::sharedInstance().gameState.unlockedHelmets().Indexes;
+    }
+};
+
+TEST_F(ProgressScreensTest, TheFirstLevelPaysForTheUpgradeThatTheTutorialAsksFor) {
+    ReachMenuWith("{}");
+    EXPECT_FALSE(IsVisible("Buy_Arm"));
+    bot->WinLevel();
+    bot->Wait(1);
+    EXPECT_TRUE(IsVisible("Bubble"));
+
+    const float power = state().power;
+    Press("Buy_Arm");
+    EXPECT_GT(state().power, power);
+    EXPECT_FALSE(IsVisible("Bubble"));
+
+    Restart();
+    EXPECT_FALSE(IsVisible("Bubble"));
+    EXPECT_EQ(TextOf("Level_Arm"), "Level 2");
+}
+
+TEST_F(ProgressScreensTest, UpgradesCostTheirPriceAndEveryFourthAnAdvertisement) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100})");
+    int coins = 100;
+    for (const std::string group : {"Arm", "Shoulder", "Leg"}) {
+        coins -= NumberOn("Price_" + group);
+        Press("Buy_" + group);
+        EXPECT_EQ(state().coins, coins);
+    }
+
+    EXPECT_EQ(TextOf("Buy_Leg"), "Free");
+    BuyForAd("Leg");
+    EXPECT_EQ(TextOf("Level_Leg"), "Level 3");
+    const float power = state().power;
+
+    Restart();
+    EXPECT_EQ(state().coins, coins);
+    EXPECT_EQ(state().power, power);
+    EXPECT_EQ(Piece(Equip_Group::Leg).equip_LevelI().Value, 2);
+}
+
+// No blow is perfect, no reward doubled and no mission claimed.
+TEST_F(ProgressScreensTest, LootPaysForAnUpgradeAfterMostLevelsAndKeepsTheFightOpen) {
+    constexpr int kLevels = 30;
+    ReachMenuWith("{}");
+    int levelsWithPurchase = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        bot->WinLevel(HitResult::Regular);
+        bot->Wait(1);
+        levelsWithPurchase += BuyCheapestUpgrade();
+        while (BuyCheapestUpgrade()) {
+        }
+    }
+    EXPECT_GE(levelsWithPurchase, kLevels * 3 / 4);
+    EXPECT_GT(state().safeShare(), 0.45f);
+    EXPECT_LT(state().safeShare(), 0.65f);
+}
+
+TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 99999999, "Equip_Arm": 287})");
+    Press("Buy_Arm");
+    EXPECT_FALSE(IsVisible("Buy_Arm"));
+    EXPECT_EQ(CountVisible("SoldOut"), 1);
+
+    for (const char* widget : {"Open_Settings", "Language", "Option_1"}) Press(widget);
+    EXPECT_EQ(TextOf("Level_Leg"), "Уровень 1");
+    for (const char* widget : {"Language", "Option_2"}) Press(widget);
+    EXPECT_EQ(TextOf("Level_Leg"), "1 级") << "not the word for a level that is played";
+}
+
+TEST_F(ProgressScreensTest, TheBuyRoutineBlocksInputUntilItHasRefreshedItsCard) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100})");
+    const Ref<Button_EquipBuy_MBeh> button = Scenes::FindFirst<Button_EquipBuy_MBeh>();
+    button->StartRoutine(button->Buy());
+    EXPECT_FALSE(Bot::CanClick("Buy_Arm"));
+    bot->Wait(1);
+    EXPECT_TRUE(Bot::CanClick("Buy_Arm"));
+    EXPECT_EQ(button->_equipItem->LevelI, 2);
+}
+
+TEST_F(ProgressScreensTest, TheThirdLookCanBePlayedOnlyFromItsLevel) {
+    for (const auto& [levelI, isOpen] : {std::pair(8, false), std::pair(9, true)}) {
+        ReachMenuWith(fmt::format(R"({{"Level_CurI": {}}})", levelI));
+        Press("Look_Previous");
+        EXPECT_EQ(IsVisible("Start"), isOpen);
+        EXPECT_EQ(IsVisible("Condition"), !isOpen);
+        Press("Look_Previous");
+        EXPECT_TRUE(IsVisible("Start"));
+    }
+}
+
+TEST_F(ProgressScreensTest, AHelmetIsDrawnFromThePageInViewPaidForAndWorn) {
+    ReachMenuWith(R"({"Rubies": 60})");
+    EXPECT_TRUE(HasNews("Open_Shop"));
+    Press("Open_Shop");
+    Press("Helmet_2");
+    EXPECT_EQ(WornHelmet(), 0) << "it is locked";
+    Press("Helmet_1");
+    EXPECT_EQ(WornHelmet(), 1);
+
+    Press("Page_Next");
+    const int price = NumberOn("Shop_Buy");
+    Press("Shop_Buy");
+    driver->Press(Key::Escape);
+    EXPECT_EQ(state().node, "Shop");
+    EXPECT_EQ(WornHelmet(), 1) << "until the roulette ends";
+    AwaitInput();
+    EXPECT_GE(WornHelmet(), 8);
+    EXPECT_EQ(CountVisible("Selected"), 1);
+    EXPECT_GT(NumberOn("Shop_Buy"), price);
+
+    Press("Shop_Buy");
+    EXPECT_EQ(state().coins, 60 - price) << "the next is too dear";
+    Press("Back");
+    EXPECT_FALSE(HasNews("Open_Shop"));
+
+    const int worn = WornHelmet();
+    Restart();
+    EXPECT_EQ(WornHelmet(), worn);
+    EXPECT_THAT(Helmets(), ElementsAre(0, 1, worn));
+}
+
+TEST_F(ProgressScreensTest, ThePagesLastHelmetComesForAnAdvertisementAndClosesTheTill) {
+    ReachMenuWith(R"({"UnlockedHelmets": "{\"Values\":[0,1,2,3,4,6,7]}"})");
+    Press("Open_Shop");
+    Press("Shop_Ad");
+    AwaitInput();
+    EXPECT_EQ(WornHelmet(), 5) << "nothing can be pressed before the reward is there";
+    EXPECT_FALSE(IsVisible("Shop_Buy"));
+
+    // The till is that of the page on which the shop opens, whichever that is.
+    const Ref<ui::PagedScroll> pages = Scenes::FindFirst<ui::PagedScroll>();
+    Press("Back");
+    pages->GoToPage(1);
+    Press("Open_Shop");
+    EXPECT_TRUE(IsVisible("Shop_Buy"));
+}
+
+TEST_F(ProgressScreensTest, NothingIsSoldWhileThePagesMove) {
+    ReachMenuWith(R"({"Rubies": 999})");
+    Press("Open_Shop");
+    const Vec2 till = Driver::FindWidget("Shop_Buy")->center();
+    bot->Click("Page_Next");
+    driver->Tap(till);
+    EXPECT_EQ(state().coins, 999);
+    bot->Wait(1);
+    driver->Tap(till);
+    EXPECT_LT(state().coins, 999);
+}
+
+TEST_F(ProgressScreensTest, AFullCollectionIsLeftInPeaceAndCanBeWornAtRandom) {
+    ReachMenuWith(R"({"Rubies": 9999, "UnlockedHelmets": "{\"Values\":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]}"})");
+    EXPECT_FALSE(HasNews("Open_Shop"));
+    Press("Open_Shop");
+    Press("Shop_Random");
+    Restart();
+    EXPECT_TRUE(Contexts::sharedInstance().gameState.isRandomHelmet().Value);
+}
+
+TEST_F(ProgressScreensTest, SavingDuringTheRouletteKeepsTheHelmetThatWasPaidFor) {
+    // The first pick takes a tenth of a second.
+    for (const float seconds : {0.f, 2.f}) {
+        ReachMenuWith(R"({"Rubies": 60})");
+        Press("Open_Shop");
+        bot->Click("Shop_Buy");
+        bot->Wait(seconds);
+        Restart();
+        EXPECT_LT(state().coins, 60);
+        EXPECT_THAT(Helmets(), ElementsAre(0, 1, WornHelmet()));
+    }
+
+    ReachMenuWith(R"({"Rubies": 60})");
+    Press("Open_Shop");
+    Press("Shop_Buy");
+    driver->SetPaused(true);
+    driver->SetPaused(false);
+    bot->Wait(6);
+    EXPECT_EQ(Helmets().size(), 3) << "the roulette does not end a second time";
+    EXPECT_TRUE(Bot::CanClick("Back"));
+}
+
+TEST_F(ProgressScreensTest, TheWheelPaysTheAmountUnderItsPointer) {
+    ReachMenuWith("{}");
+    Press("Open_Wheel");
+    const Vec2 pointer = Driver::FindWidget("Pointer")->center();
+    std::set<int> wins;
+    int coins = 0;
+    for (int spin = 0; spin < 6; ++spin) {
+        Press("Wheel_Spin");
+        AwaitInput();
+        std::vector<ui::Widget> amounts = ui::VisibleWidgets();
+        std::erase_if(amounts, [](const ui::Widget& each) { return !each.name.starts_with("Amount_"); });
+        const auto distance = [&](const ui::Widget& each) { return glm::distance(each.center(), pointer); };
+        const ui::Widget under = std::ranges::min(amounts, {}, distance);
+
+        EXPECT_NEAR(under.center().x, pointer.x, 1);
+        wins.insert(std::stoi(under.text));
+        coins += std::stoi(under.text);
+        EXPECT_EQ(state().coins, coins);
+    }
+    EXPECT_GT(wins.size(), 2);
+    Restart();
+    EXPECT_EQ(state().coins, coins);
+}
+
+TEST_F(ProgressScreensTest, ASkippedAdvertisementLeadsBackToTheWheelWithoutASpin) {
+    options.ads = kits::AdEnding::Skip;
+    ReachMenuWith("{}");
+    Press("Open_Wheel");
+    Press("Wheel_Spin");
+    bot->AwaitNode("Modal");
+    bot->Wait(1);
+    EXPECT_EQ(TextOf("Message"), "Ad Failed");
+    Press("Modal_Ok");
+    EXPECT_EQ(state().node, "FortuneWheel");
+    EXPECT_TRUE(Bot::CanClick("Wheel_Spin"));
+    EXPECT_EQ(state().coins, 0);
+}
+
+TEST_F(ProgressScreensTest, AWheelWithTooFewAmountsSaysSoAndOffersNoSpin) {
+    errorsExpected = true;
+    ReachMenuWith("{}");
+    GameConfig& config = Content::Load<GameConfig_SObj>("config/Game")->Value;
+    config._fortuneWheelCoins->_coins.front().Coins.pop_back();
+    Press("Open_Wheel");
+    EXPECT_FALSE(Bot::CanClick("Wheel_Spin"));
+    EXPECT_EQ(Log::errorCount(), 1);
+
+    Press("Back");
+    config._fortuneWheelCoins = nullptr;
+    Press("Open_Wheel");
+    EXPECT_FALSE(Bot::CanClick("Wheel_Spin"));
+    EXPECT_EQ(Log::errorCount(), 2);
+}
+
+// The first three trophies have 2, 3 and 3 parts.
+TEST_F(ProgressScreensTest, CompleteTrophiesAreCombinedInAnyOrder) {
+    ReachMenuWith(R"({"TrophiesParts": 6})");
+    EXPECT_TRUE(HasNews("Open_Trophies"));
+    Press("Open_Trophies");
+    Press("Page_Next");
+    EXPECT_EQ(CountVisible("Found"), 3);
+    Press("Trophy_Claim");
+    EXPECT_TRUE(IsVisible("Story"));
+    EXPECT_FALSE(IsVisible("Slot"));
+
+    Restart();
+    Press("Open_Trophies");
+    EXPECT_TRUE(Bot::CanClick("Trophy_Claim"));
+    Press("Page_Next");
+    EXPECT_TRUE(IsVisible("Story"));
+    Press("Page_Next");
+    EXPECT_EQ(CountVisible("Found"), 1);
+    EXPECT_EQ(CountVisible("Missing"), 2);
+    EXPECT_FALSE(Bot::CanClick("Trophy_Claim"));
+}
+
+TEST_F(ProgressScreensTest, ACompletedMissionComesFirstAndPaysOnce) {
+    ReachMenuWith(R"({"Boss_DeadCount": 2, "MegaBoss_DeadCount": 1})");
+    EXPECT_TRUE(HasNews("Open_Missions"));
+    Press("Open_Missions");
+    EXPECT_THAT(TextsOf("Task"),
+                ElementsAre("Kill 2 Bosses", "Complete Level 1", "Buy Level 2 Arm Equipment", "Kill 2 Mega Bosses"));
+    EXPECT_EQ(Driver::FindWidget("Fill")->object->Get<ui::Image>()->fillAmount, 0.5f);
+
+    const int reward = NumberOn("EarnedAmount");
+    Press("Mission_Claim");
+    EXPECT_EQ(state().coins, reward);
+    EXPECT_EQ(TextsOf("Task").front(), "Complete Level 1");
+
+    Restart();
+    EXPECT_EQ(state().coins, reward);
+    EXPECT_FALSE(HasNews("Open_Missions"));
+}
+
+TEST_F(ProgressScreensTest, TheMissionScreenOutlivesItsLastMission) {
+    ReachMenuWith(R"({"Level_CurI": 300, "Boss_DeadCount": 100, "MegaBoss_DeadCount": 100,
+                      "Equip_Arm": 70, "Equip_Shoulder": 70, "Equip_Leg": 70})");
+    Press("Open_Missions");
+    while (IsVisible("Task")) Press("Mission_Claim");
+    EXPECT_FALSE(IsVisible("Page_Next"));
+    Press("Back");
+    Press("Open_Missions");
+    EXPECT_TRUE(IsVisible("AllDone"));
+}
+
+TEST_F(ProgressScreensTest, TheMissionsButtonHearsOfACompletionUntilItIsDestroyed) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100, "Equip_Arm": 1, "Equip_Shoulder": 2,
+                      "Mission_Level_1": "{\"IsComplete\":true,\"IsClaimed\":true}"})");
+    EXPECT_FALSE(HasNews("Open_Missions"));
+    Press("Buy_Arm");
+    EXPECT_TRUE(HasNews("Open_Missions"));
+
+    Driver::FindWidget("Open_Missions")->object->Destroy();
+    Press("Buy_Shoulder");
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(ProgressScreensTest, CharacterTemplatesAreFoundByNameInAnyLetterCase) {
+    Launch();
+    SceneObject::Create("Toys")->Add<ShopToyPrefabs>()->_values = {SceneObject::Create("Girl"),
+                                                                   SceneObject::Create("Bull")};
+    EXPECT_EQ(ShopToyPrefabs::Instance()->PlayerNameToIndex("bULL"), 1);
+    EXPECT_EQ(ShopToyPrefabs::Instance()->PlayerNameToIndex("Bul"), -1);
+}
+
+using ProgressAnalyticsTest = MenusPlayTest;
+
+TEST_F(ProgressAnalyticsTest, OnlyThePlayersOpeningsAndClosingsAreReported) {
+    LaunchAtLevel(2);
+    for (const auto& [opener, screen] : {std::pair("Open_Shop", "shop"), std::pair("Open_Trophies", "trophy"),
+                                         std::pair("Open_Missions", "mission")}) {
+        bot->Click(opener);
+        bot->Wait(1);
+        EXPECT_EQ(Sent(fmt::format("{}_closed", screen)), 0) << screen;
+        bot->Click("Back");
+        bot->Wait(1);
+        EXPECT_EQ(Sent(fmt::format("{}_open", screen)), 1) << screen;
+        EXPECT_EQ(Sent(fmt::format("{}_closed", screen)), 1) << screen;
+    }
+}
+
+TEST_F(ProgressAnalyticsTest, AHelmetIsReportedWithWhatPaidForIt) {
+    LaunchAtLevel(2, R"("Rubies": 999)");
+    bot->Click("Open_Shop");
+    for (const auto& [button, currency] : {std::pair("Shop_Buy", "coins"), std::pair("Shop_Ad", "rewarded")}) {
+        bot->Click(button);
+        bot->Wait(10);
+        std::vector<kits::AnalyticsEvent> events = kits::TakeEvents();
+        std::erase_if(events, [](const kits::AnalyticsEvent& event) { return event.name != "skin_buy"; });
+        ASSERT_EQ(events.size(), 1) << button;
+        EXPECT_THAT(events[0].parameters, testing::Contains(testing::Pair("currency_type", currency)));
+    }
+}
+
+}  // namespace

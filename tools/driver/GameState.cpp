@@ -1,0 +1,27 @@
+#include "driver/GameState.h"
+
+#include "ecs/Contexts.h"
+#include "platform/ui/Navigation.h"
+
+GameState GameState::Read() {
+    Contexts& contexts = Contexts::sharedInstance();
+    const GameEntity& player = *contexts.game.staticPlayerEntity();
+
+    GameState state;
+    if (const auto graph = ui::GraphController::Find("UiNodesGraph")) state.node = graph->currentNode();
+    state.level = player.level_CurI().Value;
+    state.coins = player.coins().Value;
+    state.purse = contexts.gameState.coins_CollectedInThisLevel().Value;
+    state.score = player.score().Value;
+    state.best = contexts.game.score_Best().Value;
+    state.power = player.power().Value;
+    state.playerState = player.player_State().Value;
+    state.turn = contexts.gameState.turn().Value;
+    state.isBarOn = contexts.gameState.input_PowerBar_On().Value;
+    if (state.isBarOn && services().PowerBar) state.zone = services().PowerBar->CalcHitResult();
+    if (const GameEntity* enemy = services().Helper->GetCurEnemyEnt()) {
+        state.enemy = {enemy->enemy_Type().Value, enemy->enemy_Index().Value, enemy->hp().Value, enemy->power().Value};
+    }
+    for (const IContext* context : contexts.allContexts()) state.entities += context->count();
+    return state;
+}

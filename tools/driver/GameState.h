@@ -1,0 +1,35 @@
+// What a script can see of the running game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ecs/Enums.h"
+
+struct GameState {
+    struct Enemy {
+        std::string type;
+        int index = 0;
+        float hp = 0;
+        float power = 0;
+    };
+
+    [[nodiscard]] static GameState Read();
+
+    // The part of the bar that is no miss against the present enemy.
+    [[nodiscard]] float safeShare() const { return enemy ? power / (power + enemy->power) : 1; }
+
+    std::string node;  // Of the interface graph; empty until that has started.
+    int level = 0;     // From 0.
+    int coins = 0;
+    int purse = 0;  // The level's coins that are not banked yet.
+    int score = 0;
+    int best = 0;
+    float power = 0;
+    PlayerState playerState = PlayerState::Undefined;
+    Turn turn = Turn::Undefined;
+    bool isBarOn = false;
+    HitResult zone = HitResult::Undefined;  // What a tap now would hit.
+    std::optional<Enemy> enemy;
+    int entities = 0;
+};

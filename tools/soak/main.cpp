@@ -1,0 +1,79 @@
+// arvend-soak: the long runs. The tests make short ones of the same.
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "platform/time/Clock.h"
+#include "soak/Marathon.h"
+#include "soak/Monkey.h"
+
+namespace {
+
+double ResidentMegabytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void RunMarathon(const DriverOptions& options, int levels) {
+    Driver driver(options);
+    Marathon marathon(driver);
+    fmt::print("wins level minutes coins upgrades power safe% entities objects megabytes\n");
+    for (int wins = 1; wins <= levels; ++wins) {
+        const auto [game, objects, upgrades] = marathon.PlayLevel();
+        driver.ForgetCaptures();
+        fmt::print("{} {} {:.1f} {} {} {} {:.0f} {} {} {:.1f}\n", wins, game.level, Clock::unscaledTime() / 60,
+                   game.coins, upgrades, game.power, 100 * game.safeShare(), game.entities, objects,
+                   ResidentMegabytes());
+    }
+}
+
+// Each seed has its own way for advertisements to end, and its own shape of screen. Answers with the number that
+// failed.
+int RunMonkeys(DriverOptions options, int seeds, int frames) {
+    constexpr std::array kEndings = {kits::AdEnding::Reward, kits::AdEnding::Skip, kits::AdEnding::Fail,
+                                     kits::AdEnding::ByPlayer, kits::AdEnding::None};
+    int failed = 0;
+    for (int i = 0; i < seeds; ++i, ++options.engine.seed) {
+        const auto seed = static_cast<unsigned>(options.engine.seed);
+        options.ads = kEndings[seed % kEndings.size()];
+        options.engine.isPhone = seed % 2 == 1;
+        Driver driver(options);
+        try {
+            Monkey monkey(driver, seed);
+            monkey.Play(frames);
+            monkey.FindWayBack();
+            fmt::print("seed {}: {} frames\n", seed, Clock::frame());
+        } catch (const Error& error) {
+            fmt::print("seed {}: FAILED at frame {}: {}\n", seed, Clock::frame(), error.what());
+            ++failed;
+        }
+    }
+    return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DriverOptions options;
+    int levels = 300, seeds = 40, frames = 50'000;
+    CLI::App commandLine("Plays Arvend for a long time, and fails on any error or stall.", "arvend-soak");
+    options.AddTo(commandLine);
+    commandLine.add_option("--seed", options.engine.seed, "The first seed");
+    CLI::App* marathon = commandLine.add_subcommand("marathon", "A good player wins level after level");
+    marathon->add_option("--levels", levels)->capture_default_str();
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Random input");
+    monkey->add_option("--seeds", seeds)->capture_default_str();
+    monkey->add_option("--frames", frames, "For each seed")->capture_default_str();
+    commandLine.require_subcommand(1);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        if (monkey->parsed()) return RunMonkeys(options, seeds, frames) == 0 ? 0 : 1;
+        RunMarathon(options, levels);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "arvend-soak: {}\n", error.what());
+        return 1;
+    }
+}
