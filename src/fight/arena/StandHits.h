@@ -4,7 +4,7 @@
 // The systems only set the hero's state; his animation runs one of the two commands when it is time to dash.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 #include "game/wiring/Commands.h"
 #include "platform/tween/Tween.h"
 

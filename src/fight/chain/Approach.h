@@ -2,7 +2,7 @@
 // begins when he reaches it, and if he sinks too close to the enemy without a tap, that is a miss.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 #include "game/wiring/Commands.h"
 
 // The three checks that run in every pass.

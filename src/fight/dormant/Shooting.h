@@ -1,7 +1,7 @@
 // Projectiles, collisions and healing. No entity of the game carries a weapon, and nothing issues these commands.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 
 namespace Utils {
 [[nodiscard]] PosToParent CalcPosToParent(const SceneObject& object);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 #include "platform/tween/Tween.h"
 
 namespace Utils {

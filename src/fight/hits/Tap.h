@@ -1,7 +1,7 @@
 // Turns a tap on the power bar into a hit command, and closes a boss's hands by one step for each tap.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 #include "game/gameplay/EnemyViews.h"
 #include "game/wiring/Commands.h"
 

@@ -1,7 +1,7 @@
 // The helmets that the player owns and the one that is worn. A helmet is known by its index in the catalogue.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 
 namespace Utils {
 // Puts on one of the unlocked helmets, which may be the one already worn.

@@ -1,7 +1,7 @@
 // Achievements, which the player knows as missions. Each goes one way: open, complete, claimed.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 
 // Makes the achievements at start and loads their states and the kill counters; saves both with the game.
 class Achieve_Init_System : public PlainSystem {

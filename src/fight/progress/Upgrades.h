@@ -2,7 +2,7 @@
 // of the piece just bought is offered for an advertisement instead.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 
 // The static player's entity for that piece.
 [[nodiscard]] GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group);

@@ -2,7 +2,7 @@
 // rests until an action re-arms it.
 #pragma once
 
-#include "fight/SystemBases.h"
+#include "ecs/SystemBases.h"
 
 class Trigger_TimerSystem : public System {
 public:

@@ -45,7 +45,7 @@ bool TrophiesService_SObj::HasTrophiesToFold() {
     return false;
 }
 
-Trophies_InitSystem::Trophies_InitSystem(Contexts& contexts) : _contexts(contexts) {
+Trophies_InitSystem::Trophies_InitSystem(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, &WritePrefs);
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/SystemBases.h"
 
 class TrophiesService_SObj : public Asset, public ITrophiesService {
 public:
@@ -21,13 +21,10 @@ private:
 };
 
 // Loads the progress at start, and saves it with the game.
-class Trophies_InitSystem : public System {
+class Trophies_InitSystem : public PlainSystem {
 public:
     explicit Trophies_InitSystem(Contexts& contexts);
 
     void Initialize() override;
     static void WritePrefs(Contexts& contexts);
-
-private:
-    Contexts& _contexts;
 };

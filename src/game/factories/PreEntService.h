@@ -2,7 +2,7 @@
 // from a listener at the end of a pass.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/SystemBases.h"
 
 class PreEntService : public Object, public IPreEntService {
 public:
@@ -15,26 +15,12 @@ public:
     PreEntity& Score_CollectedEvnt(Contexts& contexts, int value);
 };
 
-class PreToCmd_AudioUiPlaySoundId_System : public ReactiveSystem<PreEntity> {
-public:
-    explicit PreToCmd_AudioUiPlaySoundId_System(Contexts& contexts)
-        : ReactiveSystem(contexts.pre, PreMatcher::Audio_Ui_PlaySoundId()), _contexts(contexts) {}
-
-private:
-    bool Filter(const PreEntity& entity) const override { return entity.hasAudio_Ui_PlaySoundId(); }
+struct PreToCmd_AudioUiPlaySoundId_System : ReactTo<PreEntity, Audio_Ui_PlaySoundIdComponent> {
+    using ReactTo::ReactTo;
     void Execute(Batch<PreEntity> entities) override;
-
-    Contexts& _contexts;
 };
 
-class PreToCmd_AudioUiStopSoundId_System : public ReactiveSystem<PreEntity> {
-public:
-    explicit PreToCmd_AudioUiStopSoundId_System(Contexts& contexts)
-        : ReactiveSystem(contexts.pre, PreMatcher::Audio_Ui_StopSoundId()), _contexts(contexts) {}
-
-private:
-    bool Filter(const PreEntity& entity) const override { return entity.hasAudio_Ui_StopSoundId(); }
+struct PreToCmd_AudioUiStopSoundId_System : ReactTo<PreEntity, Audio_Ui_StopSoundIdComponent> {
+    using ReactTo::ReactTo;
     void Execute(Batch<PreEntity> entities) override;
-
-    Contexts& _contexts;
 };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "ecs/SystemBases.h"
 #include "game/online/KitStartup.h"
 #include "platform/core/Format.h"
 #include "platform/kits/Analytics.h"
@@ -82,13 +82,8 @@ private:
 };
 
 // Loads the counters at start and then starts the service; saves them with the game.
-class Analytics_Init_System : public System {
-public:
-    explicit Analytics_Init_System(Contexts& contexts) : _contexts(contexts) {}
-
+struct Analytics_Init_System : PlainSystem {
+    using PlainSystem::PlainSystem;
     void Initialize() override;
     static void OnWritePrefs(Contexts& contexts);
-
-private:
-    Contexts& _contexts;
 };

@@ -38,7 +38,7 @@ bool SavedSwitch(const char* key) { return Prefs::GetInt(key, 1) == 1; }
 
 }  // namespace
 
-Lang_Init_System::Lang_Init_System(Contexts& contexts) : _contexts(contexts) {
+Lang_Init_System::Lang_Init_System(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, &WritePrefs);
 }
 
@@ -68,7 +68,7 @@ void Lang_Init_System::WritePrefs(Contexts& contexts) {
     Prefs::SetInt(PrefIds::Gdpr_Accept, contexts.gameState.gdpr_Accept().Value);
 }
 
-Sound_Settings_Init_System::Sound_Settings_Init_System(Contexts& contexts) : _contexts(contexts) {
+Sound_Settings_Init_System::Sound_Settings_Init_System(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, &WritePrefs);
 }
 
@@ -84,7 +84,7 @@ void Sound_Settings_Init_System::WritePrefs(Contexts& contexts) {
     Prefs::SetInt(PrefIds::IsVibrateOn, contexts.settings.vibrateOn().Value);
 }
 
-Init_PlayerViewRes_System::Init_PlayerViewRes_System(Contexts& contexts) : _contexts(contexts) {
+Init_PlayerViewRes_System::Init_PlayerViewRes_System(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, &WritePrefs);
 }
 

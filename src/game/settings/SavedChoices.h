@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "ecs/SystemBases.h"
 #include "platform/time/Routine.h"
 
 // The language and the consent. While consent has not been given, it also looks up the player's country.
-class Lang_Init_System : public System {
+class Lang_Init_System : public PlainSystem {
 public:
     explicit Lang_Init_System(Contexts& contexts);
 
@@ -16,31 +16,22 @@ public:
 
     // Asks the service at that address, and sets Location_CountryCode from its answer.
     static Routine GetRequest(std::string address);
-
-private:
-    Contexts& _contexts;
 };
 
 // The music, sound and vibration switches.
-class Sound_Settings_Init_System : public System {
+class Sound_Settings_Init_System : public PlainSystem {
 public:
     explicit Sound_Settings_Init_System(Contexts& contexts);
 
     void Initialize() override;
     static void WritePrefs(Contexts& contexts);
-
-private:
-    Contexts& _contexts;
 };
 
 // The hero's look.
-class Init_PlayerViewRes_System : public System {
+class Init_PlayerViewRes_System : public PlainSystem {
 public:
     explicit Init_PlayerViewRes_System(Contexts& contexts);
 
     void Initialize() override;
     static void WritePrefs(Contexts& contexts);
-
-private:
-    Contexts& _contexts;
 };

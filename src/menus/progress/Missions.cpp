@@ -102,7 +102,7 @@ void Ui_Achieve_Window_MBeh::Refresh() {
     while (_pagedScroll->pageCount() > pageCount) _pagedScroll->RemoveLastPage();
 }
 
-void Button_Achievements_MBeh::Refresh() {
+bool Button_Achievements_MBeh::IsWaiting() {
     if (!_claimGroup) {
         _claimGroup = &Contexts::sharedInstance().achieve.GetGroup(
             AchieveMatcher::Achieve_Complete().NoneOf(AchieveMatcher::Achieve_Claimed()));
@@ -110,7 +110,7 @@ void Button_Achievements_MBeh::Refresh() {
             if (object().activeInHierarchy()) Refresh();
         });
     }
-    CfCmd_Extensions::Run(_claimGroup->count() > 0 ? _callToActionCommands : _regularCommands);
+    return _claimGroup->count() > 0;
 }
 
 void Button_Achievements_MBeh::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "ecs/Contexts.h"
 #include "game/localization/LocalizedText.h"
 #include "game/wiring/Commands.h"
+#include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
 #include "platform/ui/PagedScroll.h"
 #include "platform/ui/Text.h"
@@ -55,16 +56,9 @@ private:
 };
 
 // Calls for attention while a mission can be claimed.
-class Button_Achievements_MBeh : public Behaviour, public IRefresh2 {
-public:
-    CommandList _callToActionCommands;
-    CommandList _regularCommands;
-    FIELDS(_callToActionCommands, _regularCommands)
-
-    void Refresh() override;
-
+class Button_Achievements_MBeh : public CallToActionButton {
 private:
-    void OnEnable() override { Refresh(); }
+    bool IsWaiting() override;
     void OnDestroy() override;
 
     Group<AchieveEntity>* _claimGroup = nullptr;  // Its context outlives every scene.

@@ -256,9 +256,7 @@ void Ui_Toggle_RandomHelmet_MBeh::Refresh() {
     _icon->color = Contexts::sharedInstance().gameState.isRandomHelmet().Value ? _colorOn : _colorOff;
 }
 
-void Button_Shop_MBeh::Refresh() {
-    CfCmd_Extensions::Run(CanPayForHelmet() ? _callToActionCommands : _regularCommands);
-}
+bool Button_Shop_MBeh::IsWaiting() { return CanPayForHelmet(); }
 
 // Character templates
 

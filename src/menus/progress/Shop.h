@@ -8,6 +8,7 @@
 
 #include "ecs/Contexts.h"
 #include "game/wiring/Commands.h"
+#include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
 #include "platform/ui/PagedScroll.h"
 
@@ -119,16 +120,8 @@ private:
 };
 
 // Calls for attention while the player can pay for the next helmet.
-class Button_Shop_MBeh : public Behaviour, public IRefresh2 {
-public:
-    CommandList _callToActionCommands;
-    CommandList _regularCommands;
-    FIELDS(_callToActionCommands, _regularCommands)
-
-    void Refresh() override;
-
-private:
-    void OnEnable() override { Refresh(); }
+class Button_Shop_MBeh : public CallToActionButton {
+    bool IsWaiting() override;
 };
 
 // Character templates by index and by name. No shipped scene has one.

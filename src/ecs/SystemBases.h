@@ -1,4 +1,4 @@
-// The shapes that most systems of the fight have.
+// The shapes that most systems have.
 #pragma once
 
 #include "ecs/Contexts.h"

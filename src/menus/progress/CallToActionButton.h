@@ -1,0 +1,17 @@
+// A menu button that calls for attention while something waits for the player behind it.
+#pragma once
+
+#include "game/wiring/Commands.h"
+
+class CallToActionButton : public Behaviour, public IRefresh2 {
+public:
+    CommandList _callToActionCommands;
+    CommandList _regularCommands;
+    FIELDS(_callToActionCommands, _regularCommands)
+
+    void Refresh() override { CfCmd_Extensions::Run(IsWaiting() ? _callToActionCommands : _regularCommands); }
+
+protected:
+    virtual bool IsWaiting() = 0;
+    void OnEnable() override { Refresh(); }
+};
