@@ -19,6 +19,7 @@ struct Options {
     // Parsing the command line then fills this object.
     void AddTo(CLI::App& commandLine);
 
-    // A JSON object of texts. An Error names the file, and the setting that is unknown or not a text.
+    // A JSON object of texts. An Error names the file, and the line and column that cannot be parsed or the
+    // setting that is unknown or not a text.
     void ReadSettings(const std::string& path);
 };

@@ -21,7 +21,11 @@ TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndRunsNoFrame) {
 
 TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[]", "not a JSON object"}, {R"({"colour": "red"})", "\"colour\""}, {R"({"store_id": 7})", "\"store_id\""}};
+        {"[]", "not a JSON object"},
+        {"{\n  \"store_id\": \"x\",\n  oops\n}", "cannot be parsed: line 3, column 3"},
+        {"", "cannot be parsed: line 1, column 1"},
+        {R"({"colour": "red"})", "\"colour\""},
+        {R"({"store_id": 7})", "\"store_id\""}};
     for (const auto& [text, complaint] : cases) {
         Files::WriteAtomically(folder / "settings.json", text);
         EXPECT_THAT([&] { options.ReadSettings(folder / "settings.json"); },
