@@ -1,4 +1,5 @@
-// The keys of the interface's texts. A text that only content names needs no constant here, just its row in Texts.cpp.
+// The keys of the interface's texts. A text that only content names needs no constant here, just its row in
+// content/interface/texts.libsonnet.
 #pragma once
 
 #include <string>

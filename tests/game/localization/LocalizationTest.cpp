@@ -72,8 +72,10 @@ TEST_F(LocalizationTest, ConsentLinksLeadToTheShippedPagesUnlessTheSettingsNameO
         EXPECT_TRUE(Files::Read(Files::BesideProgram("pages/" + page)));
     }
     options.settings[std::string(BuildSettings::kTermsOfUseUrl)] = "https://example.org/terms";
+    options.settings[std::string(BuildSettings::kPrivacyPolicyUrl)] = "https://example.org/privacy";
     Restart();
     EXPECT_EQ(Localize(LangIds::GDPR_TermsOfUse_Link, Lang::Eng), "https://example.org/terms");
+    EXPECT_EQ(Localize(LangIds::GDPR_PrivacyPolicy_Link, Lang::Zh), "https://example.org/privacy");
 }
 
 }  // namespace
