@@ -26,47 +26,6 @@ T& Required(const Ref<T>& field) {
     return *field;
 }
 
-void InitStaticPlayer(Contexts& contexts) {
-    contexts.game.isStaticPlayer(true);
-    GameEntity& player = Utils::StaticPlayer(contexts);
-    player.AddPower(contexts.Services.Config->Player_Power());
-    player.AddPlayer_ReachedEnemy(-1);
-    player.AddPlayer_State(PlayerState::Intro);
-    player.AddCoins(SavedValues::ReadCount(PrefIds::Rubies));
-    player.AddScore(0);
-    player.AddLevel_CurI(SavedValues::ReadCount(PrefIds::Level_CurI));
-
-    contexts.game.SetScore_Best(SavedValues::ReadCount(PrefIds::BestScore));
-}
-
-void InitFight(Contexts& contexts) {
-    contexts.game.SetEnemy_Cur(-1);
-    contexts.game.SetEnemy_CurPower(0);
-
-    GameStateContext& state = contexts.gameState;
-    state.SetGame_Active(false);
-    state.SetGame_ResultPrev(Game_Result::Undefined);
-    state.SetRevive_CountInThisGameSession(0);
-    state.SetCoins_CollectedInThisLevel(0);
-    state.SetCheck_TimescalePoint(false);
-    state.SetCheck_MissPoint(false);
-    state.SetEnemy_Size(contexts.Services.Config->Enemy_SizeStart());
-    state.SetTurn(Turn::Player);
-
-    state.isInput(true);
-    state.inputEntity()->AddInput_PowerBar_Value(0);
-    state.inputEntity()->AddInput_PowerBar_On(false);
-}
-
-void InitLevelChoice(Contexts& contexts) {
-    GameStateContext& state = contexts.gameState;
-    state.SetLevel_CurData(LevelType::Regular, 0);
-    state.SetLevel_CurIBoss(0);
-    state.SetLevel_SectionNextI(0);
-    state.SetLevel_SectionOrder(MakeSharedList<int>({}));
-    if (const auto& chooseLevel = GameAssembly::current().chooseLevel) chooseLevel(contexts);
-}
-
 void HandleEditorKeys(Contexts& contexts) {
     const Services& services = contexts.Services;
     if (Input::WasKeyPressed(Key::A)) {
@@ -131,21 +90,54 @@ void GameController::RegisterServices() {
         addLevelServices(_contexts, _levelGenObj);
 }
 
+// The order of these steps fixes the ids of the first game entities: Enemy_CurPower 0, the static player 1, Enemy_Cur 2
+// and Score_Best 3.
 void GameController::Init() {
-    _contexts.Services.Time->timeScale(1);
-    InitStaticPlayer(_contexts);
-    InitFight(_contexts);
-    InitLevelChoice(_contexts);
-
+    GameContext& game = _contexts.game;
     GameStateContext& state = _contexts.gameState;
-    state.SetGameSkin_Count(static_cast<int>(Required(_colorsObj).Get().size()));
+    const IGameConfigService& config = *_contexts.Services.Config;
+
+    state.SetGame_ResultPrev(Game_Result::Undefined);
+    _contexts.Services.Time->timeScale(1);
+    game.SetEnemy_CurPower(0);
     state.SetGameSkin_Index(0);
     state.SetDevMenu_ChromaKey(false);
+    state.SetRevive_CountInThisGameSession(0);
+    state.SetCheck_TimescalePoint(false);
+    state.SetCheck_MissPoint(false);
+
+    game.isStaticPlayer(true);
+    GameEntity& player = Utils::StaticPlayer(_contexts);
+    player.AddPower(config.Player_Power());
+    player.AddPlayer_ReachedEnemy(-1);
+    player.AddPlayer_State(PlayerState::Intro);
+    player.ReplaceCoins(SavedValues::ReadCount(PrefIds::Rubies));
+
+    state.SetEnemy_Size(config.Enemy_SizeStart());
+    state.SetCoins_CollectedInThisLevel(0);
+    state.isInput(true);
+    state.inputEntity()->AddInput_PowerBar_Value(0);
+    state.inputEntity()->AddInput_PowerBar_On(false);
     state.SetAd_Inter_Ready(false);
     state.SetAd_Reward_Available(false);
-    state.SetEquip_AdBuyCounter(0);
+    game.SetEnemy_Cur(-1);
+
+    player.AddScore(0);
+    player.AddLevel_CurI(SavedValues::ReadCount(PrefIds::Level_CurI));
+    state.SetLevel_CurData(LevelType::Regular, 0);
+    state.SetLevel_CurIBoss(0);
+    state.SetLevel_SectionNextI(0);
+    state.SetLevel_SectionOrder(MakeSharedList<int>({}));
+    if (const auto& chooseLevel = GameAssembly::current().chooseLevel) chooseLevel(_contexts);
+
+    state.SetTurn(Turn::Player);
+    state.SetGame_Active(false);
+    state.ReplaceEquip_AdBuyCounter(0);
+    state.ReplaceGameSkin_Count(static_cast<int>(Required(_colorsObj).Get().size()));
+    state.ReplaceGameSkin_Index(0);
 
     if (Prefs::GetInt(PrefIds::FirstStart) != kHasStartedBefore) Prefs::SetInt(PrefIds::FirstStart, kHasStartedBefore);
+    game.SetScore_Best(SavedValues::ReadCount(PrefIds::BestScore));
 
     Scenes::Load(SceneIds::Singletons);
     _contexts.Services.CmdEnt->GameRestore_Begin(_contexts);

@@ -40,6 +40,18 @@ TEST_F(StartUp, TheShippedGameBootsSavesAndStartsAgainFromItsSave) {
     }
 }
 
+TEST_F(StartUp, TheFirstGameEntitiesTakeTheirIdsInTheOrderOfStartUp) {
+    UseShippedContent();
+    Prefs::SetInt(PrefIds::BestScore, 12);
+    LoadManager();
+    EXPECT_EQ(game().enemy_CurPowerEntity()->id().Value, 0);
+    EXPECT_EQ(staticPlayer().id().Value, 1);
+    EXPECT_EQ(game().enemy_CurEntity()->id().Value, 2);
+    EXPECT_EQ(game().score_BestEntity()->id().Value, 3);
+    EXPECT_EQ(game().score_Best().Value, 12);
+    EXPECT_EQ(game().enemy_Cur().Id_GameEnt, -1);
+}
+
 TEST_F(StartUp, APauseReachesTheDiskEvenIfOneSaveHandlerFails) {
     Boot();
     GameController::OnWritePrefs().Add([](Contexts&) { throw Error("broken handler"); });
