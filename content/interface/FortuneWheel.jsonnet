@@ -15,7 +15,7 @@ local wedge(i, color) = w.group('Wedge', [
   w.arc('Color', color, step / 360, 90, radius) + w.turned(step / 2) + w.styled({ gradientInner: '#c4c0e0' }),
   w.label('Amount_%d' % i, '0', 28) + w.size(88, 36) + w.at('center', 0, radius - 30),
   w.coin(size=34) + w.at('center', 0, radius - 68),
-]) + w.turned(-i * step) + w.with([{ type: 'FortuneWheel_Item_MBeh', _text: 'Amount_%d' % i }]);
+]) + w.turned(-i * step) + w.with([{ type: 'FortuneWheel_Item_MBeh', _icon: 'Coin', _text: 'Amount_%d' % i }]);
 
 local around(count, from, widget) = [w.group('Place', [widget]) + w.turned(from + i * 360 / count) for i in std.range(0, count - 1)];
 local lamps(from, alphas) = w.group('Lamps', around(8, from, w.disc('Lamp', '#fff8d0', 9) + w.at('top', 0, -5)))

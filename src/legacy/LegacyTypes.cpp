@@ -101,6 +101,7 @@ void RegisterEnemies(TypeRegistry& types) {
     types.Operation("SetLife", &PlanetView::SetLife);
     types.Operation("SetDoubleAttackDistance", &PlanetView::SetDoubleAttackDistance);
     types.Operation("ResetHands", &PlanetView::ResetHands);
+    types.Operation("PlayPerfectText", &PlanetView::PlayPerfectText);
     types.Operation("NextState", &HandsController::NextState);
     types.Operation("ResetHands", &HandsController::ResetHands);
     types.Operation("StopCoroutineHands", &HandsController::StopCoroutineHands);

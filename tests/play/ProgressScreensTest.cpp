@@ -6,6 +6,7 @@
 
 #include "fight/progress/Upgrades.h"
 #include "game/config/GameConfig.h"
+#include "menus/progress/FortuneWheel.h"
 #include "menus/progress/Shop.h"
 #include "menus/progress/UpgradeCards.h"
 #include "platform/content/Content.h"
@@ -266,6 +267,11 @@ TEST_F(ProgressScreensTest, SavingDuringTheRouletteKeepsTheHelmetThatWasPaidFor)
 TEST_F(ProgressScreensTest, TheWheelPaysTheAmountUnderItsPointer) {
     ReachMenuWith("{}");
     Press("Open_Wheel");
+    const std::vector<Ref<FortuneWheel_Item_MBeh>> items = Scenes::FindAll<FortuneWheel_Item_MBeh>();
+    EXPECT_FALSE(items.empty());
+    for (const Ref<FortuneWheel_Item_MBeh>& item : items) {
+        EXPECT_TRUE(item->_icon->object().parent() == Ref<SceneObject>(item->object())) << "each wedge, its own coin";
+    }
     const Vec2 pointer = Driver::FindWidget("Pointer")->center();
     std::set<int> wins;
     int coins = 0;

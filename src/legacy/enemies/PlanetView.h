@@ -52,6 +52,8 @@ public:
     void DamageEnemy() override;
     void SetLife(int lives);
     void PerfectText();
+    // Scenes may still call it from a clip; the label comes from the interface instead.
+    void PlayPerfectText() {}
     // Whether this enemy has shown a perfect label by itself; the interface shows one for it when not.
     [[nodiscard]] bool GetBoolPerfectText() const { return _perfectText; }
     void SpawnRing();

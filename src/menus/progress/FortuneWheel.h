@@ -7,11 +7,16 @@
 
 #include "game/wiring/Commands.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+// One wedge of the board.
 struct FortuneWheel_Item_MBeh : Behaviour {
+    Ref<ui::Image> _icon;
     Ref<ui::Text> _text;
-    FIELDS(_text)
+    FIELDS(_icon, _text)
+
+    int Value = 0;  // Nothing reads it: the wheel pays from the tuning's list of amounts.
 
     void Text(const std::string& text) { _text->text = text; }
 };
