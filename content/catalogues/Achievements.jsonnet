@@ -19,6 +19,11 @@ local upgrades(level) = [upgrade(group, level) for group in ['Arm', 'Shoulder', 
 
 {
   type: 'AchieveService_SSObj',
+  // An upgrade mission counts the upgrades bought: the cards number the levels from 1, so a count of levels would be
+  // off by one.
+  _format_OnEquipLevelI_Arm: '#Upgrade_Arm_N_Times',
+  _format_OnEquipLevelI_Shoulder: '#Upgrade_Shoulder_N_Times',
+  _format_OnEquipLevelI_Leg: '#Upgrade_Leg_N_Times',
   _achieveEntConfigs: std.flattenArrays([
     [level(1), upgrade('Arm', 2), bosses(2), giants(2), upgrade('Shoulder', 3), upgrade('Leg', 4), level(5), bosses(5)],
     [level(10), giants(5)] + upgrades(10) + [bosses(10)],

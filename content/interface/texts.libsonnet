@@ -10,12 +10,13 @@ local page(key, setting, file) = { key: key, setting: setting, page: file };
 
 [
   text('#Title_01', 'Arvend', 'Арвенд', '阿尔文德'),
-  text('#Level_N', 'Level {0}', 'Уровень {0}', '第 {0} 关'),
+  // Both the level that is played and the level of a piece of equipment.
+  text('#Level_N', 'Level {0}', 'Уровень {0}', '第 {0} 级'),
   text('#Tap_to_Play', 'Tap to Play', 'Нажми, чтобы играть', '点击开始'),
   text('#Power', 'Power', 'Сила', '战力'),
-  text('#Finish_N_Levels', 'Complete {0} levels to unlock', 'Откроется после уровня {0}', '通过 {0} 关后解锁'),
+  text('#Finish_N_Levels', 'Complete {0} levels to unlock', 'Откроется после уровня {0}', '通过 {0} 级后解锁'),
   text('#Missions', 'Missions', 'Задания', '任务'),
-  text('#Finish_Level_N', 'Complete Level {0}', 'Пройди уровень {0}', '通过第 {0} 关'),
+  text('#Finish_Level_N', 'Complete Level {0}', 'Пройди уровень {0}', '通过第 {0} 级'),
   text('#Kill_1_Boss', 'Kill {0} Boss', 'Победи {0} босса', '击败 {0} 个首领'),
   text('#Kill_N_Bosses', 'Kill {0} Bosses', 'Победи боссов: {0}', '击败 {0} 个首领'),
   text('#Kill_1_Mega_Boss', 'Kill {0} Mega Boss', 'Победи {0} мегабосса', '击败 {0} 个超级首领'),
@@ -58,8 +59,11 @@ local page(key, setting, file) = { key: key, setting: setting, page: file };
   text('#Shop_Unlock_Random', 'Unlock a random helmet', 'Открой случайный шлем', '随机解锁一顶头盔'),
   text('#Shop_All_Unlocked', 'All of these are yours!', 'Все эти шлемы твои!', '本页头盔已集齐！'),
   text('#Shop_Random_Helmet', 'Random helmet', 'Случайный шлем', '随机头盔'),
-  text('#Equip_Level_N', 'Level {0}', 'Уровень {0}', '{0} 级'),
   text('#Equip_Max', 'Max!', 'Максимум!', '已满级！'),
+  // The missions count the upgrades bought, while the cards name the level that the next upgrade brings.
+  text('#Upgrade_Arm_N_Times', 'Upgrade Arm Equipment {0} Times', 'Улучши наручи в {0}-й раз', '升级护臂 {0} 次'),
+  text('#Upgrade_Shoulder_N_Times', 'Upgrade Shoulder Equipment {0} Times', 'Улучши наплечники в {0}-й раз', '升级护肩 {0} 次'),
+  text('#Upgrade_Leg_N_Times', 'Upgrade Leg Equipment {0} Times', 'Улучши поножи в {0}-й раз', '升级护腿 {0} 次'),
   text('#Missions_All_Done', 'All missions complete!', 'Все задания выполнены!', '任务全部完成！'),
   text('#Fortune_Wheel', 'Fortune Wheel', 'Колесо удачи', '幸运转盘'),
   text('#Spin', 'Spin', 'Крутить', '转一转'),

@@ -74,7 +74,7 @@ TEST_F(MenuTest, TheChosenLanguageShowsAtOnceAndAfterARestart) {
     bot->Click("Open_Settings");
     EXPECT_EQ(TextOf("Level"), "Level 5");
 
-    for (const auto& [option, level] : {std::pair{"Option_2", "第 5 关"}, std::pair{"Option_1", "Уровень 5"}}) {
+    for (const auto& [option, level] : {std::pair{"Option_2", "第 5 级"}, std::pair{"Option_1", "Уровень 5"}}) {
         bot->Click("Language");
         bot->Click(option);
         EXPECT_EQ(TextOf("Level"), level);

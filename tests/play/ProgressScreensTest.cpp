@@ -150,7 +150,8 @@ TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
     for (const char* widget : {"Open_Settings", "Language", "Option_1"}) Press(widget);
     EXPECT_EQ(TextOf("Level_Leg"), "Уровень 1");
     for (const char* widget : {"Language", "Option_2"}) Press(widget);
-    EXPECT_EQ(TextOf("Level_Leg"), "1 级") << "not the word for a level that is played";
+    EXPECT_EQ(TextOf("Level_Leg"), "第 1 级") << "a word for both a level bought and a level played";
+    EXPECT_EQ(TextOf("Level"), "第 3 级");
 }
 
 TEST_F(ProgressScreensTest, TheBuyRoutineBlocksInputUntilItHasRefreshedItsCard) {
@@ -349,8 +350,8 @@ TEST_F(ProgressScreensTest, ACompletedMissionComesFirstAndPaysOnce) {
     ReachMenuWith(R"({"Boss_DeadCount": 2, "MegaBoss_DeadCount": 1})");
     EXPECT_TRUE(HasNews("Open_Missions"));
     Press("Open_Missions");
-    EXPECT_THAT(TextsOf("Task"),
-                ElementsAre("Kill 2 Bosses", "Complete Level 1", "Buy Level 2 Arm Equipment", "Kill 2 Mega Bosses"));
+    EXPECT_THAT(TextsOf("Task"), ElementsAre("Kill 2 Bosses", "Complete Level 1", "Upgrade Arm Equipment 2 Times",
+                                             "Kill 2 Mega Bosses"));
     EXPECT_EQ(Driver::FindWidget("Fill")->object->Get<ui::Image>()->fillAmount, 0.5f);
 
     const int reward = NumberOn("EarnedAmount");
@@ -361,6 +362,22 @@ TEST_F(ProgressScreensTest, ACompletedMissionComesFirstAndPaysOnce) {
     Restart();
     EXPECT_EQ(state().coins, reward);
     EXPECT_FALSE(HasNews("Open_Missions"));
+}
+
+TEST_F(ProgressScreensTest, AnUpgradeMissionIsDoneWithTheUpgradesThatItNames) {
+    ReachMenuWith(
+        R"({"Level_CurI": 2, "Rubies": 1000, "Mission_Level_1": "{\"IsComplete\":true,\"IsClaimed\":true}"})");
+    for (const int bought : {1, 2}) {
+        Press("Buy_Arm");
+        EXPECT_EQ(TextOf("Level_Arm"), fmt::format("Level {}", bought + 1));
+        Press("Open_Missions");
+        EXPECT_EQ(TextsOf("Task").front(), "Upgrade Arm Equipment 2 Times");
+        const std::vector<ui::Widget> widgets = ui::VisibleWidgets();
+        const auto fill = std::ranges::find(widgets, "Fill", &ui::Widget::name);
+        EXPECT_EQ(fill->object->Get<ui::Image>()->fillAmount, bought / 2.f) << "the first mission's";
+        EXPECT_EQ(IsVisible("Mission_Claim"), bought == 2);
+        Press("Back");
+    }
 }
 
 TEST_F(ProgressScreensTest, TheMissionScreenOutlivesItsLastMission) {

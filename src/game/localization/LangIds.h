@@ -47,7 +47,6 @@ inline constexpr char Trophy_Desc_Apollo_Ride[] = "#Trophy_Desc_Apollo_Ride";
 inline constexpr char Tut_Aim_Green[] = "#Tut_Aim_Green";
 inline constexpr char Tap_to_Revive[] = "#Tap_to_Revive";
 inline constexpr char No_Thanks[] = "#No_Thanks";
-inline constexpr char Equip_Level_N[] = "#Equip_Level_N";
 inline constexpr char Equip_Upgrade[] = "#Equip_Upgrade";
 inline constexpr char Get_More_Coins[] = "#Get_More_Coins";
 inline constexpr char Claim[] = "#Claim";

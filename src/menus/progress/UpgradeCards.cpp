@@ -55,7 +55,7 @@ void Ui_EquipItem_MBeh::ShowPrice() {
 void Ui_EquipItem_MBeh::ShowLevel() {
     ILocalizeService& localize = *LocalizeService::Inst();
     const int power = services().Config->Calc_Equip_Power(LevelI);
-    ShowInCurrentFont(_levelTexts, Format(localize.GetStr_CurLang(LangIds::Equip_Level_N), LevelI));
+    ShowInCurrentFont(_levelTexts, Format(localize.GetStr_CurLang(LangIds::Level_N), LevelI));
     ShowInCurrentFont(_buffs, Format("+{0} " + localize.GetStr_CurLang(LangIds::Power), power));
     const float progress = services().Equip->Calc_VisualLevelI_Progress(LevelI);
     for (const Ref<ui::Slider>& slider : _progress) slider->SetValue(progress);

@@ -58,7 +58,7 @@ TEST_F(LocalizationTest, AWidgetFollowsTheLanguageAndCatchesUpWhenEnabled) {
     LocalizeExtensions::DebugSwitchLang();
     EXPECT_EQ(shown, "Уровень 5");
     label->SetActive(true);
-    EXPECT_EQ(shown, "第 5 关");
+    EXPECT_EQ(shown, "第 5 级");
 
     LocalizeExtensions::DebugSwitchLang();
     label->Get<LocalizedTextUi>()->Key(LangIds::Missions);
