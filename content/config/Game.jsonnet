@@ -1,4 +1,4 @@
-// The game's tuning. What is not set here keeps its default from src/game/config/GameTuning.h.
+// The game's tuning. What is not set here keeps its default from src/game/config/GameConfig.tuning.
 {
   type: 'GameConfig_SObj',
   Value: (import 'config/economy.libsonnet') {

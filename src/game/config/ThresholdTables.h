@@ -93,3 +93,10 @@ struct LevelToRating_SObj : Asset, ILevelRatingService {
     [[nodiscard]] int GetRating(int levelI) const override;
     [[nodiscard]] std::string GetMessage(int levelI) const override;
 };
+
+// The colour of a zone of the power bar.
+struct HitResultToColor {
+    ::HitResult HitResult = ::HitResult::Undefined;
+    ::Color Color;
+    FIELDS(HitResult, Color)
+};
