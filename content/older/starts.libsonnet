@@ -22,7 +22,8 @@ local facing(yaw) = motion.turned({ '.': [0, yaw, 0] });
 // that trigger all through a strike, and would not open the bar for a hero who is still wound up at the next enemy.
 local falling = [
   motion.state('Fall', clip('Dive')),
-  motion.state('PreAttack', clip('WindUp')),
+  // Held still, since it starts again in every frame (see `aiming`); the fade from Fall winds him up.
+  motion.state('PreAttack', motion.still(poses.pose(poses.windUp))),
   motion.state('Hit', clip('Strike'), speed=1.7, trigger='t_Hit', next='Recoil'),
   motion.state('Recoil', posed(0.12, poses.smash, poses.smash, { Recoil: 0.1 }), next='Flip', fade=0.06),
   motion.state('Flip', clip('Flip'), next='Fall'),
@@ -46,15 +47,25 @@ local heroEffects = [
   { name: 'Wake', position: [0, 5, 0], components: [s.trail(4, 0.12, '#ffffff90', { hardness: 3, enabled: false })] },
 ];
 
+// The game sets t_PreAttack in every frame in which the hero is near his enemy, and also while a strike is on its
+// way. A slow strike outlasts its animation, and the hero winds up again before it lands. So he stays wound up only
+// while the trigger keeps coming, and unwinds in the first frame without it: the bounce always leaves at least one,
+// whatever the speeds, and he is back in Fall long before the next enemy. These come after the triggered transitions,
+// so that a tap's t_Hit always wins.
+local aiming = [
+  motion.transition('PreAttack', 'PreAttack', 't_PreAttack'),
+  motion.transition('PreAttack', 'Fall', fade=0.1),
+];
+
 local hero(name, states) = {
   name: name,
   active: false,
   components: [
-    motion.animator(states, [motion.transition('Fall', 'PreAttack', 't_PreAttack', fade=0.12)], realTime=true, events={
+    motion.animator(states, [motion.transition('Fall', 'PreAttack', 't_PreAttack', fade=0.2)], realTime=true, events={
       Jump: [calls.call('.:legacy.PlayerView', 'StartJump')],
       // A perfect run lowers the camera, and nothing else would raise it again.
       Recoil: [calls.camera('SetOffsetY', followOffset[1])],
-    }),
+    }) + { transitions+: aiming },
     {
       type: 'legacy.PlayerView',
       _body: 'Spin',

@@ -126,6 +126,38 @@ TEST_F(OlderGameTest, APerfectStrikeAlsoDestroysTheNextPlanet) {
     EXPECT_FALSE(hero().boolHundredPercent);
 }
 
+// However slowly he strikes, the hero is ready for the next enemy: at the code's own speeds, which let his strike
+// outlast its animation, and at still slower ones.
+TEST_F(OlderGameTest, AtAnySpeedTheHeroFightsEnemyAfterEnemy) {
+    const legacy::LevelSettings defaults;
+    const struct {
+        float follSpeed, attackPlanetSpeed, freezeDistance;
+    } cases[] = {
+        {defaults.follSpeed, defaults.attackPlanetSpeed, defaults.enemySettings.freezeDistance},
+        {defaults.follSpeed, defaults.attackPlanetSpeed, 45},
+        {30, 25, 45},
+    };
+    for (const auto& [follSpeed, attackPlanetSpeed, freezeDistance] : cases) {
+        PlayTest::Launch();
+        legacy::LevelSettings& level = *Content::Load<legacy::LevelSettings>("older/Settings");
+        level.follSpeed = follSpeed;
+        level.attackPlanetSpeed = attackPlanetSpeed;
+        level.doubleAttackSpeed = defaults.doubleAttackSpeed;
+        level.enemySettings.freezeDistance = freezeDistance;
+        player.emplace(*driver);
+        player->StartRun();
+
+        // The first level's three planets, its boss's four lives, and a planet of the next level.
+        for (int strike = 1; strike <= 8; ++strike) {
+            player->Strike(strike == 2 ? Aim::Perfect : Aim::Regular);
+            player->Await(
+                "the next bar", [] { return state().isBarOn || !state().alive; }, 120);
+            ASSERT_TRUE(state().alive) << "strike " << strike << " at speed " << attackPlanetSpeed;
+        }
+        EXPECT_EQ(state().level, 1);
+    }
+}
+
 TEST_F(OlderGameTest, ABossTakesFourStrikesAndItsRingBeginsTheNextLevel) {
     Launch();
     const Color firstSky = RenderSettings::current().fogColor;
