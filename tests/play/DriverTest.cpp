@@ -33,4 +33,32 @@ TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
     }
 }
 
+// The bot asks for one name at a time; that must answer as the whole list does, texts inside controls and all.
+TEST_F(DriverTest, WidgetsFoundByNameAreThoseOfTheWholeList) {
+    const auto expectSameByName = [] {
+        const std::vector<ui::Widget> all = ui::VisibleWidgets();
+        ASSERT_GT(all.size(), 10u);
+        for (const ui::Widget& widget : all) {
+            std::vector<ui::Widget> expected = all;
+            std::erase_if(expected, [&](const ui::Widget& other) { return other.name != widget.name; });
+            const std::vector<ui::Widget> found = ui::VisibleWidgets(widget.name);
+            ASSERT_EQ(found.size(), expected.size()) << widget.name;
+            for (size_t i = 0; i < found.size(); ++i) {
+                EXPECT_EQ(found[i].object, expected[i].object) << widget.name;
+                EXPECT_EQ(found[i].topLeft, expected[i].topLeft) << widget.name;
+                EXPECT_EQ(found[i].size, expected[i].size) << widget.name;
+                EXPECT_EQ(found[i].text, expected[i].text) << widget.name;
+                EXPECT_EQ(found[i].clickable, expected[i].clickable) << widget.name;
+            }
+        }
+        EXPECT_THAT(ui::VisibleWidgets("Nothing"), testing::IsEmpty());
+    };
+    Launch();
+    bot->ReachMenu();
+    expectSameByName();
+    bot->Click("Open_Shop");
+    bot->Wait(1);
+    expectSameByName();
+}
+
 }  // namespace

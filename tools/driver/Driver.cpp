@@ -66,8 +66,8 @@ void Driver::SetPaused(bool paused) {
 
 std::optional<ui::Widget> Driver::FindWidget(std::string_view name) {
     std::optional<ui::Widget> best;
-    for (ui::Widget& widget : ui::VisibleWidgets()) {
-        if (widget.name == name && (!best || widget.clickable || !best->clickable)) best = std::move(widget);
+    for (ui::Widget& widget : ui::VisibleWidgets(name)) {
+        if (!best || widget.clickable || !best->clickable) best = std::move(widget);
     }
     return best;
 }

@@ -11,6 +11,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using File = Library::File;
 
 Json Parse(std::string_view path, std::string_view text) {
     try {
@@ -20,15 +21,76 @@ Json Parse(std::string_view path, std::string_view text) {
     }
 }
 
-Json* FindFile(std::string_view path) {
-    auto& files = Library::current().files;
-    if (const auto known = files.find(path); known != files.end()) return &known->second;
-    for (const std::string& folder : Engine::current().options().contentDirs) {
-        if (const auto text = Files::Read(fmt::format("{}/{}.json", folder, path))) {
-            return &files.emplace(path, Parse(path, *text)).first->second;
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+size_t SkipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    return at;
+}
+
+// Past the string that starts at `at`, or npos.
+size_t SkipString(std::string_view text, size_t at) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            return at + 1;
         }
     }
-    return nullptr;
+    return text.npos;
+}
+
+// Past the value that starts at `at`, or npos. Only its extent is found: the parse of the value itself checks the rest.
+size_t SkipValue(std::string_view text, size_t at) {
+    if (at >= text.size()) return text.npos;
+    if (text[at] == '"') return SkipString(text, at);
+    if (text[at] != '{' && text[at] != '[') {
+        const size_t end = text.find_first_of(",}] \n\r\t", at);
+        return end == at ? text.npos : end;
+    }
+    for (int depth = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            at = SkipString(text, at);
+            if (at == text.npos) return at;
+            continue;
+        }
+        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        ++at;
+        if (depth == 0) return at;
+    }
+    return text.npos;
+}
+
+// Finds where each member of the object that the text holds is written, without parsing it. False for text that is not
+// an object, and where a key has escapes, which the file's full parse then deals with.
+bool IndexMembers(File& file) {
+    const std::string_view text = file.text;
+    size_t at = SkipSpace(text, 0);
+    if (at == text.size() || text[at] != '{') return false;
+    at = SkipSpace(text, at + 1);
+    for (bool isFirst = true; at < text.size() && text[at] != '}'; isFirst = false) {
+        if (!isFirst) {
+            if (text[at] != ',') return false;
+            at = SkipSpace(text, at + 1);
+        }
+        if (at == text.size() || text[at] != '"') return false;
+        const size_t keyEnd = SkipString(text, at);
+        if (keyEnd == text.npos) return false;
+        const std::string_view key = text.substr(at + 1, keyEnd - at - 2);
+        if (key.find('\\') != key.npos) return false;
+        at = SkipSpace(text, keyEnd);
+        if (at == text.size() || text[at] != ':') return false;
+        const size_t begin = SkipSpace(text, at + 1);
+        const size_t end = SkipValue(text, begin);
+        if (end == text.npos) return false;
+        // The last of two alike keys counts, as in a parse.
+        file.members.insert_or_assign(std::string(key), File::Member{.begin = begin, .size = end - begin});
+        at = SkipSpace(text, end);
+    }
+    if (at == text.size() || SkipSpace(text, at + 1) != text.size()) return false;
+    file.isIndexed = true;
+    return true;
 }
 
 // A file that is not itself an asset, an object or a scene is a bundle of them.
@@ -37,16 +99,58 @@ bool IsBundle(const Json& file) {
                                                     [&](const char* key) { return file.contains(key); });
 }
 
+bool IsBundle(const File& file) {
+    if (!file.isIndexed) return IsBundle(file.whole);
+    return std::ranges::none_of(std::array{"type", "name", "template", "objects"},
+                                [&](const char* key) { return file.members.contains(key); });
+}
+
+// Most of a bundle is not needed at once, or ever in a run, so only its members' places are found here.
+File Read(std::string_view path, std::string text) {
+    File file{.text = std::move(text)};
+    if (IndexMembers(file) && IsBundle(file)) return file;
+    file.whole = Parse(path, file.text);
+    file.members.clear();
+    file.isIndexed = false;
+    file.text = {};
+    return file;
+}
+
+File* FindFile(std::string_view path) {
+    auto& files = Library::current().files;
+    if (const auto known = files.find(path); known != files.end()) return &known->second;
+    for (const std::string& folder : Engine::current().options().contentDirs) {
+        if (auto text = Files::Read(fmt::format("{}/{}.json", folder, path))) {
+            return &files.emplace(path, Read(path, std::move(*text))).first->second;
+        }
+    }
+    return nullptr;
+}
+
+Json* FindMember(File& bundle, std::string_view path, std::string_view name) {
+    if (!bundle.isIndexed) {
+        const auto member = bundle.whole.find(name);
+        return member == bundle.whole.end() ? nullptr : &*member;
+    }
+    const auto member = bundle.members.find(name);
+    if (member == bundle.members.end()) return nullptr;
+    File::Member& found = member->second;
+    if (!found.isParsed) {
+        found.value = Parse(path, std::string_view(bundle.text).substr(found.begin, found.size));
+        found.isParsed = true;
+    }
+    return &found.value;
+}
+
 Json* FindSource(std::string_view path) {
     // Resource ids can come from a save file; they must not lead out of the content folders.
     if (path.find("..") != path.npos || path.find('\0') != path.npos) return nullptr;
-    if (Json* file = FindFile(path)) return IsBundle(*file) ? nullptr : file;
+    if (File* file = FindFile(path)) return IsBundle(*file) ? nullptr : &file->whole;
 
     const size_t slash = path.rfind('/');
-    Json* bundle = slash == path.npos ? nullptr : FindFile(path.substr(0, slash));
+    File* bundle = slash == path.npos ? nullptr : FindFile(path.substr(0, slash));
     if (!bundle || !IsBundle(*bundle)) return nullptr;
-    const auto member = bundle->find(path.substr(slash + 1));
-    return member == bundle->end() ? nullptr : &*member;
+    return FindMember(*bundle, path, path.substr(slash + 1));
 }
 
 }  // namespace
@@ -75,7 +179,7 @@ Ref<SceneObject> Content::FindResource(std::string_view id) {
 
 void Content::Define(std::string path, std::string_view json) {
     Library::current().entries.erase(path);
-    Library::current().files[path] = Parse(path, json);
+    Library::current().files[path] = File{.whole = Parse(path, json)};
 }
 
 std::vector<std::string> Content::ListEntries() {
@@ -84,12 +188,14 @@ std::vector<std::string> Content::ListEntries() {
         for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
             if (item.path().extension() != ".json") continue;
             const std::string path = item.path().lexically_relative(folder).replace_extension().string();
-            const Json& file = *FindFile(path);
+            const File& file = *FindFile(path);
             if (!IsBundle(file)) {
                 paths.push_back(path);
-                continue;
+            } else if (file.isIndexed) {
+                for (const auto& member : file.members) paths.push_back(path + "/" + member.first);
+            } else {
+                for (const auto& member : file.whole.items()) paths.push_back(path + "/" + member.key());
             }
-            for (const auto& member : file.items()) paths.push_back(path + "/" + member.key());
         }
     }
     std::ranges::sort(paths);

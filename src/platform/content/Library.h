@@ -1,15 +1,34 @@
 // What has been read and loaded so far in this run. Internal to the content code.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/PerRun.h"
 #include "platform/core/Ref.h"
+
+// Records written in place, by their value: those that are written alike are one.
+class InlineRecords {
+public:
+    // Equal values have equal hashes; numbers count by value, so 1 and 1.0 are alike.
+    [[nodiscard]] static uint64_t Hash(const nlohmann::json& value);
+
+    [[nodiscard]] const Ref<Object>* Find(const nlohmann::json& value, uint64_t hash) const;
+    void Add(const nlohmann::json& value, uint64_t hash, Ref<Object> loaded);
+    // Leaves `other` empty.
+    void Take(InlineRecords& other);
+
+private:
+    // A copy of each value, since the text of an entry is dropped once it is loaded.
+    std::unordered_map<uint64_t, std::vector<std::pair<nlohmann::json, Ref<Object>>>> _byHash;
+};
 
 struct Library {
     static Library& current() { return PerRun<Library>(); }
@@ -19,8 +38,23 @@ struct Library {
         bool complete = false;  // Entries may refer to each other in a circle, and are found before they are complete.
     };
 
-    std::map<std::string, nlohmann::json, std::less<>> files;  // An entry's text is dropped once it is loaded.
+    // A bundle from a content folder keeps its text, and each member is parsed when it is first asked for. Other files,
+    // and those put in place by Content::Define, are parsed whole.
+    struct File {
+        struct Member {
+            size_t begin = 0, size = 0;  // Of its text, in that of the file.
+            nlohmann::json value;
+            bool isParsed = false;
+        };
+
+        nlohmann::json whole;
+        std::string text;
+        std::map<std::string, Member, std::less<>> members;
+        bool isIndexed = false;
+    };
+
+    std::map<std::string, File, std::less<>> files;  // An entry's parsed value is dropped once it is loaded.
     std::map<std::string, Entry, std::less<>> entries;
-    std::unordered_map<std::string, Ref<Object>> inlined;  // By their text: assets that are written alike are one.
+    InlineRecords inlined;
     std::vector<std::unique_ptr<Object>> assets;
 };

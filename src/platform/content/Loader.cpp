@@ -78,7 +78,7 @@ void Loader::LoadEntry(const nlohmann::json& source, Ref<Object>& result) {
         }
     }
     // Shared with other entries only now: those of a refused entry are incomplete.
-    Library::current().inlined.merge(_inlined);
+    Library::current().inlined.Take(_inlined);
 }
 
 SceneObject& Loader::LoadObject(const FieldReader& value, SceneObject* parent) {
@@ -169,9 +169,9 @@ Object& Loader::LoadInline(const FieldReader& value) {
     std::unique_ptr<Object> made = value.Has("type") ? Create(value) : nullptr;
     if (dynamic_cast<Behaviour*>(made.get())) return AddBehaviour(std::move(made), value, /*isInline=*/true);
 
-    std::string text = value._value->dump();
-    for (const auto* known : {&_inlined, &Library::current().inlined}) {
-        if (const auto found = known->find(text); found != known->end()) return *found->second;
+    const uint64_t hash = InlineRecords::Hash(*value._value);
+    for (const InlineRecords* known : {&_inlined, &Library::current().inlined}) {
+        if (const Ref<Object>* found = known->Find(*value._value, hash)) return **found;
     }
     Ref<Object> loaded;
     if (made) {
@@ -179,7 +179,7 @@ Object& Loader::LoadInline(const FieldReader& value) {
     } else {
         Loader(fmt::format("{} ({})", _entry, value._field)).LoadEntry(*value._value, loaded);
     }
-    _inlined.emplace(std::move(text), loaded);
+    _inlined.Add(*value._value, hash, loaded);
     return *loaded;
 }
 

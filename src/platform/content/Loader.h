@@ -4,11 +4,11 @@
 
 #include <deque>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/content/Asset.h"
 #include "platform/content/FieldReader.h"
+#include "platform/content/Library.h"
 
 class Behaviour;
 
@@ -43,5 +43,5 @@ private:
     std::string _entry;
     std::deque<Link> _links;
     std::vector<std::pair<Ref<Asset>, FieldReader>> _assets;  // Innermost first.
-    std::unordered_map<std::string, Ref<Object>> _inlined;
+    InlineRecords _inlined;
 };

@@ -116,9 +116,8 @@ bool HandlesPresses(const SceneObject& object) {
     return Handles<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(object);
 }
 
-Ref<SceneObject> Raycast(Vec2 position) {
-    const std::span<const Placed> all = Stage::current().Arrange();
-    for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
+Ref<SceneObject> Raycast(Vec2 position, std::span<const Placed> arranged) {
+    for (auto placed = arranged.rbegin(); placed != arranged.rend(); ++placed) {
         if (placed->surroundings.takesPresses && placed->surroundings.clip.Contains(position) &&
             placed->pressMap.Covers(placed->rect, position) && TakesPresses(*placed->object)) {
             return placed->object;
@@ -127,8 +126,12 @@ Ref<SceneObject> Raycast(Vec2 position) {
     return nullptr;
 }
 
-Ref<SceneObject> PressHandlerAt(Vec2 position) {
-    return NearestHandler<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(Raycast(position));
+Ref<SceneObject> Raycast(Vec2 position) { return Raycast(position, Stage::current().Arrange()); }
+
+Ref<SceneObject> PressHandlerAt(Vec2 position) { return PressHandlerAt(position, Stage::current().Arrange()); }
+
+Ref<SceneObject> PressHandlerAt(Vec2 position, std::span<const Placed> arranged) {
+    return NearestHandler<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(Raycast(position, arranged));
 }
 
 Ref<SceneObject> SelectedObject() { return PerRun<PointerRouter>().selected; }

@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Stage.h"
 
 namespace ui {
 
@@ -48,6 +49,9 @@ bool HandlesPresses(const SceneObject& object);
 Ref<SceneObject> Raycast(Vec2 position);
 // The object that would hear of a press there, if any.
 Ref<SceneObject> PressHandlerAt(Vec2 position);
+// The same two in what `Stage::Arrange` returned, for one who asks about many places of an unchanged interface.
+Ref<SceneObject> Raycast(Vec2 position, std::span<const Placed> arranged);
+Ref<SceneObject> PressHandlerAt(Vec2 position, std::span<const Placed> arranged);
 
 // The control that was pressed last; unset after a press on anything else. It is up to date before any update runs.
 Ref<SceneObject> SelectedObject();

@@ -23,13 +23,13 @@ void GatherControlTexts(std::vector<Widget>& widgets) {
     }
 }
 
-}  // namespace
-
-std::vector<Widget> VisibleWidgets() {
-    const float screenHeight = Screen::current().size().y;
+// Those that `wanted` accepts, without `clickable`, and without the texts inside controls.
+template <class Filter>
+std::vector<Widget> Gather(std::span<const Placed> arranged, float screenHeight, Filter wanted) {
     std::vector<Widget> widgets;
-    for (const Placed& placed : Stage::current().Arrange()) {
+    for (const Placed& placed : arranged) {
         SceneObject& object = *placed.object;
+        if (!wanted(object)) continue;
         const Rect shown = placed.pressMap.Bounds(placed.rect).Intersection(placed.surroundings.clip);
         if (placed.surroundings.alpha <= 0 || shown.empty() || !(Draws(object) || HandlesPresses(object))) continue;
         const Ref<Text> text = object.Find<Text>();
@@ -39,14 +39,47 @@ std::vector<Widget> VisibleWidgets() {
                            .size = shown.size(),
                            .text = text ? text->text : ""});
     }
+    return widgets;
+}
 
+// One arrangement serves every widget, where each press would arrange the interface again.
+void FindClickable(std::span<Widget> widgets, std::span<const Placed> arranged, float screenHeight) {
     for (Widget& widget : widgets) {
         if (!HandlesPresses(*widget.object)) continue;
         const Ref<Selectable> control = widget.object->Find<Selectable>();
-        widget.clickable = (!control || control->IsInteractable()) &&
-                           PressHandlerAt({widget.center().x, screenHeight - widget.center().y}) == widget.object;
+        widget.clickable =
+            (!control || control->IsInteractable()) &&
+            PressHandlerAt({widget.center().x, screenHeight - widget.center().y}, arranged) == widget.object;
     }
+}
+
+}  // namespace
+
+std::vector<Widget> VisibleWidgets() {
+    const float screenHeight = Screen::current().size().y;
+    const std::span<const Placed> arranged = Stage::current().Arrange();
+    std::vector<Widget> widgets = Gather(arranged, screenHeight, [](const SceneObject&) { return true; });
+    FindClickable(widgets, arranged, screenHeight);
     GatherControlTexts(widgets);
+    return widgets;
+}
+
+std::vector<Widget> VisibleWidgets(std::string_view name) {
+    const float screenHeight = Screen::current().size().y;
+    const std::span<const Placed> arranged = Stage::current().Arrange();
+    std::vector<const SceneObject*> named;
+    for (const Placed& placed : arranged) {
+        if (placed.object->name == name) named.push_back(placed.object);
+    }
+    if (named.empty()) return {};
+
+    // The texts inside a control come from the widgets below it, and only from those.
+    std::vector<Widget> widgets = Gather(arranged, screenHeight, [&](const SceneObject& object) {
+        return std::ranges::any_of(named, [&](const SceneObject* found) { return object.IsUnder(*found); });
+    });
+    GatherControlTexts(widgets);
+    std::erase_if(widgets, [name](const Widget& widget) { return widget.name != name; });
+    FindClickable(widgets, arranged, screenHeight);
     return widgets;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -21,5 +22,7 @@ struct Widget {
 
 // Every object that draws or handles presses and can be seen, from back to front.
 std::vector<Widget> VisibleWidgets();
+// Those of them whose object has that name.
+std::vector<Widget> VisibleWidgets(std::string_view name);
 
 }  // namespace ui
