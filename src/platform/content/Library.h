@@ -14,20 +14,26 @@
 #include "platform/core/PerRun.h"
 #include "platform/core/Ref.h"
 
-// Records written in place, by their value: those that are written alike are one.
+// Records written in place, by their value: those that are written alike are one. A record is known by a hash of 128
+// bits, which unlike its text costs neither a serialisation nor a copy to keep. Numbers count by value, so 1 and 1.0
+// are alike, as they are when values compare.
 class InlineRecords {
 public:
-    // Equal values have equal hashes; numbers count by value, so 1 and 1.0 are alike.
-    [[nodiscard]] static uint64_t Hash(const nlohmann::json& value);
+    using Key = std::pair<uint64_t, uint64_t>;
 
-    [[nodiscard]] const Ref<Object>* Find(const nlohmann::json& value, uint64_t hash) const;
-    void Add(const nlohmann::json& value, uint64_t hash, Ref<Object> loaded);
-    // Leaves `other` empty.
+    [[nodiscard]] static Key KeyOf(const nlohmann::json& value);
+
+    [[nodiscard]] const Ref<Object>* Find(const Key& key) const;
+    void Add(const Key& key, Ref<Object> loaded) { _byKey.emplace(key, std::move(loaded)); }
+    // Those of `other` whose key is new here.
     void Take(InlineRecords& other);
 
 private:
-    // A copy of each value, since the text of an entry is dropped once it is loaded.
-    std::unordered_map<uint64_t, std::vector<std::pair<nlohmann::json, Ref<Object>>>> _byHash;
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return key.first; }
+    };
+
+    std::unordered_map<Key, Ref<Object>, KeyHash> _byKey;
 };
 
 struct Library {

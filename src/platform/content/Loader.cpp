@@ -169,9 +169,9 @@ Object& Loader::LoadInline(const FieldReader& value) {
     std::unique_ptr<Object> made = value.Has("type") ? Create(value) : nullptr;
     if (dynamic_cast<Behaviour*>(made.get())) return AddBehaviour(std::move(made), value, /*isInline=*/true);
 
-    const uint64_t hash = InlineRecords::Hash(*value._value);
+    const InlineRecords::Key key = InlineRecords::KeyOf(*value._value);
     for (const InlineRecords* known : {&_inlined, &Library::current().inlined}) {
-        if (const Ref<Object>* found = known->Find(*value._value, hash)) return **found;
+        if (const Ref<Object>* found = known->Find(key)) return **found;
     }
     Ref<Object> loaded;
     if (made) {
@@ -179,7 +179,7 @@ Object& Loader::LoadInline(const FieldReader& value) {
     } else {
         Loader(fmt::format("{} ({})", _entry, value._field)).LoadEntry(*value._value, loaded);
     }
-    _inlined.Add(*value._value, hash, loaded);
+    _inlined.Add(key, loaded);
     return *loaded;
 }
 

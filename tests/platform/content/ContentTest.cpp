@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "platform/content/TypeRegistry.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 using testing::AllOf;
@@ -48,7 +51,9 @@ struct Wired : Counter {
 };
 
 struct ContentTest : EngineTest {
-    ContentTest() {
+    ContentTest() { RegisterTypes(); }
+
+    static void RegisterTypes() {
         TypeRegistry& types = TypeRegistry::current();
         types.Add<Tuning>("Tuning");
         types.Add<Counter>("Counter");
@@ -102,6 +107,47 @@ TEST_F(ContentTest, EntriesMayReferToEachOtherInACircle) {
     const auto tuning = Content::Load<Tuning>("tuning");
     EXPECT_EQ(tuning->model->Get<Wired>()->tuning, tuning);
     EXPECT_FALSE(tuning->model->activeInHierarchy());
+}
+
+TEST_F(ContentTest, AssetsWrittenInPlaceAlikeAreOne) {
+    const auto tuningOf = [this](std::string_view tuning) {
+        return Spawn(fmt::format(R"({{"name": "A", "components": [{{"type": "Wired", "tuning": {}}}]}})", tuning))
+            ->Get<Wired>()
+            ->tuning;
+    };
+    const Ref<Tuning> first = tuningOf(R"({"type": "Tuning", "speed": 7})");
+    EXPECT_EQ(first->speed, 7);
+    EXPECT_EQ(tuningOf(R"({ "speed": 7.0,"type":"Tuning" })"), first);
+    for (const char* other : {R"({"type": "Tuning", "speed": 8})", R"({"type": "Tuning"})",
+                              R"({"type": "Tuning", "speed": 7, "model": null})"}) {
+        EXPECT_NE(tuningOf(other), first) << other;
+    }
+}
+
+// A bundle is read member by member, so one that is never asked for costs nothing, and a fault in it stays its own.
+TEST_F(ContentTest, AMemberOfABundleIsParsedOnlyWhenAskedFor) {
+    TemporaryFolder folder;
+    Files::WriteAtomically(folder / "kit.json", R"( {"Fast": {"type": "Tuning", "speed": 9},
+        "Broken": {"type": "Tuning", "speed": },  "Lamp" :{"name": "Lamp", "children": [{"name": "Bu\"lb}"}]}} )");
+    Files::WriteAtomically(folder / "odd.json",
+                           R"({"We\"ird": {"type": "Tuning", "speed": 3}, "Plain": {"type": "Tuning"}})");
+    Files::WriteAtomically(folder / "torn.json", R"({"Fast": {"type": "Tuning"})");
+    options.contentDirs.insert(options.contentDirs.begin(), folder.path());
+    Restart();
+    RegisterTypes();
+
+    EXPECT_EQ(Content::Load<Tuning>("kit/Fast")->speed, 9);
+    EXPECT_EQ(Content::Load<SceneObject>("kit/Lamp")->children().at(0)->name, "Bu\"lb}");
+    EXPECT_THAT([] { (void)Content::FindEntry("kit/Broken"); }, ThrowsMessage<ContentError>(HasSubstr("kit/Broken:")));
+    EXPECT_FALSE(Content::FindEntry("kit/Missing"));
+    EXPECT_EQ(Content::Load<Tuning>("odd/Plain")->speed, 1);
+    EXPECT_THAT([] { (void)Content::FindEntry("torn/Fast"); }, ThrowsMessage<ContentError>(HasSubstr("torn:")));
+    std::filesystem::remove(folder / "torn.json");
+
+    const std::vector<std::string> entries = Content::ListEntries();
+    for (const char* entry : {"kit/Broken", "kit/Fast", "kit/Lamp", "odd/Plain", "odd/We\"ird"}) {
+        EXPECT_THAT(entries, testing::Contains(entry));
+    }
 }
 
 TEST_F(ContentTest, BadContentIsRefusedWithFileObjectAndField) {
