@@ -23,5 +23,7 @@ void FrameDrawer::DrawScene() {
 
     RenderSettings settings = RenderSettings::current();
     if (!camera || !camera->showsSky) settings.sky = {};
+    const Ref<DirectionalLight> light = DirectionalLight::Main();
+    settings.shadows = light ? light->Cast() : Shadows{};
     _scene.Draw(_list, settings, camera ? camera->backgroundColor.WithAlpha(1) : Math::kBlack, *_frame);
 }

@@ -11,10 +11,6 @@
 namespace gl {
 namespace {
 
-// OpenGL ES 3 guarantees this many. On the software renderer they cost less than drawing at twice the size, and
-// about as much as a blurring pass over the edges.
-constexpr int kSamples = 4;
-
 void Attach(GLuint program, GLenum stage, std::string_view source) {
     const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
     const char* start = text.c_str();
@@ -67,10 +63,24 @@ Texture MakeTexture(GLenum format, int width, int height, int levels) {
     return texture;
 }
 
-Target::Target(int width, int height, int levels)
+int SamplesForDriver() {
+    // OpenGL ES 3 guarantees four wherever it runs. Mesa names its software renderers so.
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (renderer.find(software) != std::string_view::npos) return 1;
+    }
+    return 4;
+}
+
+Target::Target(int width, int height, int levels, Depth depth)
     : _width(width), _height(height), _texture(MakeTexture(GL_RGBA8, width, height, levels)) {
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.id(), 0);
+    if (depth == Depth::Attached) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.id());
+    }
     CheckComplete(width, height);
 }
 
@@ -88,11 +98,11 @@ Picture Target::Read() const {
     return picture;
 }
 
-MultisampleTarget::MultisampleTarget(int width, int height) : _width(width), _height(height) {
+MultisampleTarget::MultisampleTarget(int width, int height, int samples) : _width(width), _height(height) {
     Bind();
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
     };
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

@@ -64,10 +64,16 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
 // Binds a new texture that is filtered linearly and clamped at its edges, with undefined contents.
 Texture MakeTexture(GLenum format, int width, int height, int levels = 1);
 
+// How many samples to a pixel suit the driver of the current context: 4 where a graphics card does the work, 1 on a
+// software renderer, which shades and blends every sample and so pays four times for each edge it smooths.
+int SamplesForDriver();
+
 // A picture to draw into, which can then be used as a texture. Its first row is the bottom one.
 class Target {
 public:
-    Target(int width, int height, int levels = 1);
+    enum class Depth { None, Attached };
+
+    Target(int width, int height, int levels = 1, Depth depth = Depth::None);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -81,13 +87,14 @@ private:
     int _width;
     int _height;
     Texture _texture;
+    Renderbuffer _depth;
     Framebuffer _framebuffer;
 };
 
 // Colour and depth with several samples to a pixel, which smooths the edges of what is drawn.
 class MultisampleTarget {
 public:
-    MultisampleTarget(int width, int height);
+    MultisampleTarget(int width, int height, int samples);
 
     bool Fits(const Target& target) const { return target.width() == _width && target.height() == _height; }
     void Bind() const;

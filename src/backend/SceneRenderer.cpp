@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -30,6 +33,8 @@ void main() {
     color = vec4(SkyColor(background.rgb, corner.y), 1.0);
 })";
 
+// With SHADOWS defined it also gives the colour of the same vertex out of the sun, and where that vertex lies in the
+// shadow map; each fragment then chooses between the two.
 constexpr char kMeshVertex[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
@@ -48,32 +53,82 @@ uniform float fogFree;
 
 out vec4 color;
 out vec3 softness;
+#ifdef SHADOWS
+uniform mat4 toShadowMap;
+uniform vec4 shadowTerms;  // strength, distance of the fade's end, length of the fade, offset along the normal
+out vec4 shadowedColor;
+out vec4 shadowPlace;  // in the map, and how much of the shadow shows
+#endif
 
-void main() {
-    vec3 fromCamera = (placement * vec4(position, 1.0)).xyz;
-    gl_Position = viewProjection * vec4(fromCamera, 1.0);
-    float range = length(fromCamera);
+vec3 fromCamera, normal, haze;
+vec4 base;
+float range, clarity;
 
-    // The cofactors carry a normal correctly through uneven scales.
-    vec3 x = placement[0].xyz, y = placement[1].xyz, z = placement[2].xyz;
-    vec3 normal = mat3(cross(y, z), cross(z, x), cross(x, y)) * normalAndGlow.xyz;
-    normal *= sign(dot(x, cross(y, z))) / max(length(normal), 1e-20);
-
-    vec4 base = paint * tint;
-    float sun = max(dot(normal, toLight) * 0.8 + 0.2, 0.0);
+vec4 Shade(float sun) {
     vec3 light = mix(ambientDown.rgb, ambientUp.rgb, normal.y * 0.5 + 0.5) + lightColor.rgb * sun;
     float edge = 1.0 - abs(dot(normal, fromCamera)) / range;
     vec3 lit = base.rgb * light + (sceneRim.rgb * sceneRim.a * edge + rim.rgb * rim.a) * edge * edge;
     vec3 shade = mix(base.rgb, lit, style.x * (1.0 - normalAndGlow.w)) + emission.rgb * emission.a;
-
-    float depth = max(range - fogFree, 0.0);
-    float clarity = clamp(range * fogTerms.x + fogTerms.y, 0.0, 1.0) * exp(-depth * (fogTerms.z + depth * fogTerms.w));
-    vec3 haze = SkyColor(fogColor.rgb, gl_Position.y / max(gl_Position.w, 1e-3));
     shade = mix(min(shade, 1.0), haze * style.z, (1.0 - clarity) * style.y);
+    return vec4(shade, style.z) * clamp(base.a, 0.0, 1.0);
+}
 
-    color = vec4(shade, style.z) * clamp(base.a, 0.0, 1.0);
+void main() {
+    fromCamera = (placement * vec4(position, 1.0)).xyz;
+    gl_Position = viewProjection * vec4(fromCamera, 1.0);
+    range = length(fromCamera);
+
+    // The cofactors carry a normal correctly through uneven scales.
+    vec3 x = placement[0].xyz, y = placement[1].xyz, z = placement[2].xyz;
+    normal = mat3(cross(y, z), cross(z, x), cross(x, y)) * normalAndGlow.xyz;
+    normal *= sign(dot(x, cross(y, z))) / max(length(normal), 1e-20);
+
+    base = paint * tint;
+    float depth = max(range - fogFree, 0.0);
+    clarity = clamp(range * fogTerms.x + fogTerms.y, 0.0, 1.0) * exp(-depth * (fogTerms.z + depth * fogTerms.w));
+    haze = SkyColor(fogColor.rgb, gl_Position.y / max(gl_Position.w, 1e-3));
+
+    float sun = max(dot(normal, toLight) * 0.8 + 0.2, 0.0);
+    color = Shade(sun);
     softness = style.w > 0.0 ? vec3(normalAndGlow.xy, style.w) : vec3(0.0, 0.0, 1.0);
+#ifdef SHADOWS
+    shadowedColor = Shade(sun * (1.0 - shadowTerms.x));
+    shadowPlace.xyz = (toShadowMap * vec4(fromCamera + normal * shadowTerms.w, 1.0)).xyz;
+    shadowPlace.w = clamp((shadowTerms.y - range) / shadowTerms.z, 0.0, 1.0);
+#endif
 })";
+
+// Only depth, as seen from the sun.
+constexpr char kCasterVertex[] = R"(
+layout(location = 0) in vec3 position;
+layout(location = 3) in mat4 placement;
+uniform mat4 toShadowMap;
+void main() { gl_Position = toShadowMap * (placement * vec4(position, 1.0)); })";
+
+constexpr char kNoFragment[] = R"(
+void main() {})";
+
+constexpr char kShadowedFragment[] = R"(
+uniform highp sampler2DShadow shadowMap;
+in vec4 color;
+in vec4 shadowedColor;
+in vec4 shadowPlace;
+out vec4 pixel;
+void main() {
+    float sunlit = mix(1.0, texture(shadowMap, shadowPlace.xyz), shadowPlace.w);
+    pixel = mix(shadowedColor, color, sunlit);
+})";
+
+constexpr char kFullScreenVertex[] = R"(
+void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })";
+
+// Each pixel takes the average of four: a blur of half a pixel, which leaves flat surfaces as they are and softens the
+// steps along edges. On a software renderer every read of every pixel costs, and edge-seeking filters that read nine
+// times cost more than the four samples they replace; one read costs about a third as much.
+constexpr char kSmoothingFragment[] = R"(
+uniform sampler2D scene;
+out vec4 pixel;
+void main() { pixel = texture(scene, (gl_FragCoord.xy + 0.5) / vec2(textureSize(scene, 0))); })";
 
 constexpr char kPlainFragment[] = R"(
 in vec4 color;
@@ -89,7 +144,11 @@ void main() {
     pixel = color * (cover * cover);
 })";
 
-std::string WithSky(std::string_view source) { return fmt::format("{}{}", kSkyColor, source); }
+constexpr int kShadowMapSide = 1024;
+
+std::string WithSky(std::string_view source, std::string_view defines = "") {
+    return fmt::format("{}{}{}", defines, kSkyColor, source);
+}
 
 void SetColor(const gl::Program& program, const char* name, Color color) {
     glUniform4f(program.Uniform(name), color.r, color.g, color.b, color.a);
@@ -109,9 +168,14 @@ Vec4 FogTerms(const RenderSettings& settings) {
     return {-1 / length, settings.fogEndDistance / length, 0, 0};
 }
 
+// The light is fixed to the camera; this is where it comes from in the world.
+Vec3 ToLight(const View& view, const RenderSettings& settings) {
+    return view.rotation * glm::normalize(settings.lighting.from);
+}
+
 void SetScene(const gl::Program& program, const View& view, const RenderSettings& settings) {
     const Mat4 viewProjection = view.RelativeProjection();
-    const Vec3 toLight = view.rotation * glm::normalize(settings.lighting.from);
+    const Vec3 toLight = ToLight(view, settings);
     const Vec4 fog = FogTerms(settings);
     glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(program.Uniform("toLight"), 1, &toLight.x);
@@ -129,16 +193,27 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 }  // namespace
 
+SceneRenderer::ShadowMap::ShadowMap() : depth(gl::MakeTexture(GL_DEPTH_COMPONENT24, kShadowMapSide, kShadowMapSide)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.id(), 0);
+}
+
 SceneRenderer::SceneRenderer()
     : _sky(WithSky(kSkyVertex), kPlainFragment),
       _opaque(WithSky(kMeshVertex), kPlainFragment),
-      _transparent(WithSky(kMeshVertex), kSoftFragment) {}
+      _transparent(WithSky(kMeshVertex), kSoftFragment),
+      _samples(gl::SamplesForDriver()) {}
 
 void SceneRenderer::Draw(const DrawList& list, const RenderSettings& settings, Color background,
                          const gl::Target& target) {
     std::erase_if(_uploaded, [](const auto& entry) { return entry.second.source.expired(); });
-    if (!_samples || !_samples->Fits(target)) _samples.emplace(target.width(), target.height());
-    _samples->Bind();
+    gl::Upload(GL_ARRAY_BUFFER, _instances, list.instances(), GL_STREAM_DRAW);
+    const bool shadows = settings.shadows.strength > 0;
+    if (shadows) DrawShadowMap(list, settings);
+
+    BindSceneTarget(target);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 
@@ -147,20 +222,119 @@ void SceneRenderer::Draw(const DrawList& list, const RenderSettings& settings, C
     glClear(GL_DEPTH_BUFFER_BIT | (hasSky ? 0 : GL_COLOR_BUFFER_BIT));
     if (hasSky) DrawSky(settings.sky, background);
 
-    gl::Upload(GL_ARRAY_BUFFER, _instances, list.instances(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
-    DrawBatches(list, settings, /*transparent=*/false);
+    if (shadows) {
+        const gl::Program& program = Shadowed();
+        program.Use();
+        const Vec4 terms{settings.shadows.strength, settings.shadows.distance, settings.shadows.distance * 0.25f,
+                         _shadowTexel * 1.5f};
+        glUniform4fv(program.Uniform("shadowTerms"), 1, &terms.x);
+        glUniformMatrix4fv(program.Uniform("toShadowMap"), 1, GL_FALSE, &_toShadowMap[0][0]);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _shadowMap->depth.id());
+        glUniform1i(program.Uniform("shadowMap"), 0);
+        DrawBatches(list, settings, program, /*transparent=*/false);
+    } else {
+        DrawBatches(list, settings, _opaque, /*transparent=*/false);
+    }
 
     // One blend function serves both kinds: an additive surface is one that covers nothing.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(list, settings, /*transparent=*/true);
+    DrawBatches(list, settings, _transparent, /*transparent=*/true);
     glDepthMask(GL_TRUE);
 
     for (GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
     glBindVertexArray(0);
-    _samples->ResolveInto(target);
+    FinishInto(target);
+}
+
+void SceneRenderer::BindSceneTarget(const gl::Target& target) {
+    if (_samples > 1) {
+        if (!_multisampled || !_multisampled->Fits(target))
+            _multisampled.emplace(target.width(), target.height(), _samples);
+        _multisampled->Bind();
+    } else {
+        if (!_single || _single->width() != target.width() || _single->height() != target.height())
+            _single.emplace(target.width(), target.height(), 1, gl::Target::Depth::Attached);
+        _single->Bind();
+    }
+}
+
+void SceneRenderer::FinishInto(const gl::Target& target) {
+    if (_samples > 1) return _multisampled->ResolveInto(target);
+    if (!_smoothing) _smoothing.emplace(kFullScreenVertex, kSmoothingFragment);
+    target.Bind();
+    _smoothing->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _single->texture());
+    glUniform1i(_smoothing->Uniform("scene"), 0);
+    glBindVertexArray(_noInputs.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+const gl::Program& SceneRenderer::Shadowed() {
+    if (!_shadowed) _shadowed.emplace(WithSky(kMeshVertex, "#define SHADOWS\n"), kShadowedFragment);
+    return *_shadowed;
+}
+
+// The map covers what the camera sees up to the shadows' distance, seen along the light, and reaches back toward the
+// light for what may stand between. Its squares stay put in the world while the camera only moves, so that the edges
+// of shadows do not crawl.
+void SceneRenderer::DrawShadowMap(const DrawList& list, const RenderSettings& settings) {
+    const View& view = list.view();
+    const Vec3 along = -ToLight(view, settings);
+    const Vec3 side = glm::normalize(glm::cross(std::abs(along.y) < 0.99f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}, along));
+    const glm::mat3 toLightSpace = glm::transpose(glm::mat3(side, glm::cross(along, side), along));
+
+    Vec3 least{std::numeric_limits<float>::max()};
+    Vec3 most{std::numeric_limits<float>::lowest()};
+    for (const float distance : {view.nearClip, std::min(settings.shadows.distance, view.farClip)}) {
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+            const Vec3 point = toLightSpace * (view.rotation * (Vec3(corner * view.spread, 1) * distance));
+            least = glm::min(least, point);
+            most = glm::max(most, point);
+        }
+    }
+    least.z -= settings.shadows.distance;
+
+    const float width = std::max(most.x - least.x, most.y - least.y);
+    _shadowTexel = width / kShadowMapSide;
+    const Vec2 cameraInLight{toLightSpace * view.position};
+    const Vec2 middle =
+        glm::round((cameraInLight + (Vec2(least) + Vec2(most)) * 0.5f) / _shadowTexel) * _shadowTexel - cameraInLight;
+    Mat4 lens{1};
+    lens[0][0] = lens[1][1] = 2 / width;
+    lens[2][2] = 2 / (most.z - least.z);
+    lens[3] = Vec4{middle * (-2 / width), -(most.z + least.z) / (most.z - least.z), 1};
+    const Mat4 toClip = lens * Mat4(toLightSpace);
+    const Mat4 toUnit = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
+    _toShadowMap = toUnit * toClip;
+
+    if (!_shadowMap) _shadowMap.emplace();
+    if (!_caster) _caster.emplace(kCasterVertex, kNoFragment);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap->framebuffer.id());
+    glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    _caster->Use();
+    glUniformMatrix4fv(_caster->Uniform("toShadowMap"), 1, GL_FALSE, &toClip[0][0]);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.transparent) continue;
+        Bind(*batch.geometry);
+        Switch(GL_CULL_FACE, false);
+        SetInstances(batch);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.geometry->indices.size()), GL_UNSIGNED_INT,
+                                nullptr, batch.count);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::DrawSky(const Sky& sky, Color background) {
@@ -172,8 +346,8 @@ void SceneRenderer::DrawSky(const Sky& sky, Color background) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kSkyBands + 1));
 }
 
-void SceneRenderer::DrawBatches(const DrawList& list, const RenderSettings& settings, bool transparent) {
-    const gl::Program& program = transparent ? _transparent : _opaque;
+void SceneRenderer::DrawBatches(const DrawList& list, const RenderSettings& settings, const gl::Program& program,
+                                bool transparent) {
     program.Use();
     SetScene(program, list.view(), settings);
 
@@ -183,14 +357,17 @@ void SceneRenderer::DrawBatches(const DrawList& list, const RenderSettings& sett
         Switch(GL_CULL_FACE, !batch.geometry->twoSided);
         // Space is left-handed, so a front face appears clockwise.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-
-        glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
-        for (GLuint i = 0; i < kInstanceInputs; ++i) {
-            const size_t offset = batch.first * sizeof(DrawList::Instance) + i * sizeof(Vec4);
-            gl::SetAttribute(kFirstInstanceInput + i, 4, GL_FLOAT, sizeof(DrawList::Instance), offset);
-        }
+        SetInstances(batch);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.geometry->indices.size()), GL_UNSIGNED_INT,
                                 nullptr, batch.count);
+    }
+}
+
+void SceneRenderer::SetInstances(const DrawList::Batch& batch) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
+    for (GLuint i = 0; i < kInstanceInputs; ++i) {
+        const size_t offset = batch.first * sizeof(DrawList::Instance) + i * sizeof(Vec4);
+        gl::SetAttribute(kFirstInstanceInput + i, 4, GL_FLOAT, sizeof(DrawList::Instance), offset);
     }
 }
 

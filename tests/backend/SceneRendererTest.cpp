@@ -71,7 +71,8 @@ TEST_F(SceneRendererTest, FogThickensExponentially) {
     settings.fogColor = Math::kBlack;
     settings.fogDensity = 0.01f;
     settings.fogFreeDistance = 100;
-    Plate(200, R"("unlit": true)")->SetLocalScale(Vec3{10});
+    // Small, since fog is worked out at the corners; but some pixels wide, so that smoothing leaves its middle alone.
+    Plate(200, R"("unlit": true)")->SetLocalScale(Vec3{20});
     EXPECT_NEAR(Middle().r, 255 * std::exp(-1), 2);
     settings.fog = false;
     EXPECT_EQ(Middle().r, 255);
@@ -81,6 +82,31 @@ TEST_F(SceneRendererTest, EdgesAreSmooth) {
     Plate(10, R"("unlit": true, "color": "#ff0000")")->SetLocalEulerAngles({0, 0, 10});
     const auto isPartlyCovered = [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; };
     EXPECT_GT(std::ranges::count_if(drawer.Draw().Read().pixels, isPartlyCovered), 100);
+}
+
+// A small square in front of a large one, lit from the top left and the front: its shadow falls to the bottom right.
+TEST_F(SceneRendererTest, TheSunCastsShadowsWhileItsLightSaysSo) {
+    RenderSettings::current().lighting.from = {-1, 1, -1};
+    Plate(10, R"("color": "#c0c0c0")")->SetLocalScale(Vec3{30});
+    Plate(5, R"("color": "#c0c0c0")")->SetLocalScale(Vec3{2});
+    const auto shadowAndBeside = [&] {
+        const Picture picture = drawer.Draw().Read();
+        return std::pair{picture.At(75, 75), picture.At(25, 75)};
+    };
+    const auto [unshadowed, beside] = shadowAndBeside();
+
+    const Ref<DirectionalLight> light = SceneObject::Create("Sun")->Add<DirectionalLight>();
+    EXPECT_THAT(shadowAndBeside().first, IsAbout(unshadowed)) << "a light casts none unless it is asked to";
+    light->shadows = true;
+    const auto [shadowed, besideShadow] = shadowAndBeside();
+    EXPECT_LT(shadowed.r, unshadowed.r - 20);
+    EXPECT_THAT(besideShadow, IsAbout(beside));
+
+    light->shadowStrength = 1;
+    EXPECT_LT(shadowAndBeside().first.r, shadowed.r - 10) << "a stronger shadow is darker";
+    light->object().SetActive(false);
+    EXPECT_THAT(shadowAndBeside().first, IsAbout(unshadowed)) << "without a light nothing casts a shadow";
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 TEST_F(SceneRendererTest, APictureThatCannotBeWrittenIsAnError) {

@@ -13,6 +13,7 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Add<ModelSprite>("ModelSprite");
 
     types.Add<Camera>("Camera");
+    types.Add<DirectionalLight>("DirectionalLight");
     types.Add<MeshRenderer>("MeshRenderer");
     types.Add<Palette>("Palette");
     types.Add<ParticleSystem>("ParticleSystem");

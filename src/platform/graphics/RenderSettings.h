@@ -24,6 +24,12 @@ struct Sky {
     FIELDS(top, bottom)
 };
 
+// The sun's shadows, as the scene's DirectionalLight asks for them.
+struct Shadows {
+    float strength = 0;    // how much of the sun's light a shadow takes away; 0 draws none
+    float distance = 150;  // from the camera; they fade out over the last quarter of it
+};
+
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 struct RenderSettings {
@@ -31,6 +37,7 @@ struct RenderSettings {
 
     Lighting lighting;
     Sky sky;
+    Shadows shadows;  // set for each picture from the light
 
     bool fog = true;
     FogMode fogMode = FogMode::Exponential;
@@ -55,4 +62,20 @@ struct Palette : Behaviour {
     void OnEnable() override { Apply(); }
     // A camera of the same scene may not have been enabled the first time.
     void OnStart() override { Apply(); }
+};
+
+// The scene's sun, which shines as the lighting says. It decides whether that light casts shadows. Of the enabled
+// lights the one enabled last speaks for the picture; with none, nothing casts a shadow.
+struct DirectionalLight : Behaviour {
+    bool shadows = false;
+    float shadowStrength = 0.5f;  // how much of its light a shadow takes away, from 0 to 1
+    float shadowDistance = 150;   // from the camera
+    FIELDS(shadows, shadowStrength, shadowDistance)
+
+    [[nodiscard]] static Ref<DirectionalLight> Main();
+    // None while `shadows` is off.
+    [[nodiscard]] Shadows Cast() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
