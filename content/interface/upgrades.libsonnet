@@ -21,14 +21,21 @@ local picture(group) =
     ]),
   ]);
 
-// One button with two faces: green for coins, purple for an advertisement.
+// One button with two faces: green for coins, purple for an advertisement. The green one greys while the coins fall
+// short, so that a tap that offers coins for an advertisement instead comes as no surprise.
 local buy(group) =
-  local face(name, color, content) =
-    w.buttonShape(name, [], color, 122, 44, 14) + w.holding([w.row('Terms', content, spacing=4) + w.fill(6, 3, 6, 7)]);
+  local face(name, color, content, under=[]) = w.buttonShape(name, [], color, 122, 44, 14)
+                                               + w.holding(under + [w.row('Terms', content, spacing=4) + w.fill(6, 3, 6, 7)]);
+  local short = w.buttonShape('Short', [], w.colors.grey, 122, 44, 14) + w.hidden;
+  local showShort(value) = c.activate('Short', value);
   w.node('Buy_' + group, 122, 44) + w.pressable() + w.fadeable() + w.holding([
-    face('ForCoins', w.colors.green, [w.coin(size=26), w.label('Price_' + group, '0', 21) + w.snug]),
+    face('ForCoins', w.colors.green, [w.coin(size=26), w.label('Price_' + group, '0', 21) + w.snug], [short]),
     face('ForAd', w.colors.purple, [w.icon('Icon', 'ondemand_video', 22), w.label('Label', '#Free', 17) + w.snug]),
-  ]) + w.with([{ type: 'Button_EquipBuy_MBeh', _button: '.', _equipItem: group + 'Card' }]);
+  ]) + w.with([
+    { type: 'Button_EquipBuy_MBeh', _button: '.', _equipItem: group + 'Card' },
+    // A purchase, a reward and a level won all change the coins, and with them any price that changes.
+    e.player([e.its.coins([c.compare(c.get.coins, 'LT', c.get.equipmentPrice(group), showShort(true), showShort(false))])]),
+  ]);
 
 local card(group) = w.card(group + 'Card', color=w.colors.panel, children=[
   w.well('Display', [picture(group) + w.fill(0, -8, 0, 12)]) + w.across('top', 66, -8, margin=8),

@@ -149,6 +149,7 @@ local action(name, fields={}) = { type: 'EntAction_' + name + '_MBeh' } + fields
     coins:: { type: 'ProviderInt32_PlayerCoins_MBeh' },
     levelCoins:: { type: 'ProviderInt32_CoinsCollectedInThisLevel_MBeh' },
     helmetPrice:: { type: 'ProviderInt32_CurHelmetPrice_MBeh' },
+    equipmentPrice(group):: { type: 'ProviderInt32_EquipPrice_MBeh', _equipGroup: group },
     minotaurLevelI:: { type: 'ProviderInt32_MinotaurOpenAtLevelI_MBeh' },
     count(provider):: { type: 'ProviderInt32_From_ListInt32Count_MBeh', _providerListInt32: provider },
 

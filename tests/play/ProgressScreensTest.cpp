@@ -141,6 +141,33 @@ TEST_F(ProgressScreensTest, LootPaysForAnUpgradeAfterMostLevelsAndKeepsTheFightO
     EXPECT_LT(state().safeShare(), 0.65f);
 }
 
+TEST_F(ProgressScreensTest, ACardGreysWhileTheCoinsFallShortOfItsPrice) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 19, "Equip_Arm": 1})");
+    const auto isGrey = [](const std::string& group) {
+        return Driver::FindWidget("Buy_" + group)->object->FindChild("ForCoins")->FindChild("Short")->activeSelf();
+    };
+    const auto greysExactlyTheTooDear = [&] {
+        for (const std::string group : {"Arm", "Shoulder", "Leg"}) {
+            EXPECT_EQ(isGrey(group), NumberOn("Price_" + group) > state().coins) << group;
+        }
+    };
+    greysExactlyTheTooDear();
+    EXPECT_TRUE(isGrey("Arm"));
+    EXPECT_FALSE(isGrey("Leg"));
+
+    Press("Buy_Leg");
+    greysExactlyTheTooDear();
+    EXPECT_TRUE(isGrey("Leg"));
+
+    Press("Buy_Arm");
+    EXPECT_EQ(state().node, "CoinsForAd") << "a grey card still leads to more coins";
+    Press("Coins_Ad");
+    bot->AwaitNode("Main");
+    bot->Wait(1);
+    greysExactlyTheTooDear();
+    EXPECT_FALSE(isGrey("Shoulder"));
+}
+
 TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
     ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 99999999, "Equip_Arm": 287})");
     Press("Buy_Arm");

@@ -3,6 +3,7 @@
 
 #include "ecs/Contexts.h"
 #include "fight/Lookups.h"
+#include "fight/progress/Upgrades.h"
 #include "game/wiring/Providers.h"
 #include "platform/graphics/Material.h"
 
@@ -19,6 +20,17 @@ struct ProviderInt32_CurHelmetPrice_MBeh : Behaviour, IProvider<int> {
     int Get() override {
         const size_t unlocked = Contexts::sharedInstance().gameState.unlockedHelmets().Indexes->size();
         return services().Config->Find_Shop_Helmet_Price(static_cast<int>(unlocked));
+    }
+};
+
+// The price of a group's next level, as its upgrade card shows it: 0 while an advertisement pays for that level.
+struct ProviderInt32_EquipPrice_MBeh : Behaviour, IProvider<int> {
+    Equip_Group _equipGroup = Equip_Group::Undefined;
+    FIELDS(_equipGroup)
+
+    int Get() override {
+        const int levelI = PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_LevelI().Value;
+        return services().Config->Calc_Equip_Price(Math::SaturatingAdd(levelI, 1), _equipGroup);
     }
 };
 

@@ -15,6 +15,7 @@ void RegisterProvidersTypes(TypeRegistry& types) {
     types.Add<ProviderInt32_PlayerCoins_MBeh>("ProviderInt32_PlayerCoins_MBeh");
     types.Add<ProviderInt32_CoinsCollectedInThisLevel_MBeh>("ProviderInt32_CoinsCollectedInThisLevel_MBeh");
     types.Add<ProviderInt32_CurHelmetPrice_MBeh>("ProviderInt32_CurHelmetPrice_MBeh");
+    types.Add<ProviderInt32_EquipPrice_MBeh>("ProviderInt32_EquipPrice_MBeh");
     types.Add<ProviderInt32_MinotaurOpenAtLevelI_MBeh>("ProviderInt32_MinotaurOpenAtLevelI_MBeh");
     types.Add<ProviderInt32_From_ListInt32Count_MBeh>("ProviderInt32_From_ListInt32Count_MBeh");
     types.Add<GetSet_MaterialProperty_MBeh>("GetSet_MaterialProperty_MBeh");
