@@ -212,7 +212,7 @@ def parse_commands(path):
         parameters = (match["parameters"] or "").strip()
         names = parameter_names(parameters, where)
         command = Command(match["name"], parameters, [], [], False, True, comment, heading)
-        for word in match["rest"].split():
+        for word in re.findall(r"\S+?\([^)]*\)|\S+", match["rest"]):
             if word == "by_hand":
                 command.by_hand = True
             elif word == "not_in_interface":
@@ -279,6 +279,9 @@ def commands_class(source, commands):
         "public:",
     ]
     for command in commands:
+        headed(lines, command, "    ")
+        if command.comment:
+            lines.append(f"    // {command.comment}")
         lines.append(f"    {command.signature}{' override' if command.in_interface else ''};")
     return lines + ["};"]
 

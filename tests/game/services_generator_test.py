@@ -68,6 +68,30 @@ class WrittenServices(unittest.TestCase):
                 self.assertIn(line, tuning)
             self.assertNotIn("Hidden()", tuning)
 
+    def test_a_command_line_gives_its_operation_and_a_body_unless_written_by_hand(self):
+        folder, run, (interface, header, source) = generate(
+            "a.commands",
+            "Hit(float value, int giver, int taker)  HitComponent() Hit_GiverTakerComponent(giver, taker)\n"
+            "GameWin_End  GameWin_EndComponent clears=GameWin_Running\n"
+            "NoMoney(int amount)  by_hand  # Plays a sound first.\n"
+            "StartPlayer  StartPlayerComponent not_in_interface\n",
+            3,
+        )
+        with folder:
+            self.assertEqual(run.returncode, 0, run.stderr)
+            interface, header, source = interface.read_text(), header.read_text(), source.read_text()
+            self.assertIn("virtual CmdEntity& Hit(Contexts& contexts, float value, int giver, int taker) = 0;", interface)
+            self.assertIn("// Plays a sound first.\n    virtual CmdEntity& NoMoney(Contexts& contexts, int amount) = 0;", interface)
+            self.assertNotIn("StartPlayer", interface)
+            self.assertIn("CmdEntity& NoMoney(Contexts& contexts, int amount) override;", header)
+            self.assertIn("CmdEntity& StartPlayer(Contexts& contexts);", header)
+            self.assertIn("return Issue(contexts.cmd, ::HitComponent{}, ::Hit_GiverTakerComponent{giver, taker});", source)
+            self.assertIn(
+                "contexts.gameState.isGameWin_Running(false);\n    return Issue(contexts.cmd, ::GameWin_EndComponent{});",
+                source,
+            )
+            self.assertNotIn("NoMoney", source)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ecs/generated/Entities.h"
+#include "ecs/generated/ICmdEntService.h"  // From src/game/factories/CmdEntService.commands.
 
 // The entity factory.
 struct IGameEntService {
@@ -40,59 +41,6 @@ struct IPreEntService {
     virtual PreEntity& Coins_Collected(Contexts& contexts, int coins, int id_GameEnt) = 0;
     virtual PreEntity& Audio_Ui_PlaySoundId(Contexts& contexts, const std::string& soundId) = 0;
     virtual PreEntity& Audio_Ui_StopSoundId(Contexts& contexts, const std::string& soundId) = 0;
-};
-
-// Each operation makes a command, which lives for one pass. The Begin and End commands of the game flow also switch
-// the running flag of their pair.
-struct ICmdEntService {
-    virtual ~ICmdEntService() = default;
-
-    virtual CmdEntity& Collision(Contexts& contexts, int selfId, int otherId) = 0;
-    virtual CmdEntity& GameOver_Check(Contexts& contexts) = 0;
-    virtual CmdEntity& PlayerDied(Contexts& contexts, const std::string& reason) = 0;
-    virtual CmdEntity& GamePurgeCmd(Contexts& contexts) = 0;
-    virtual CmdEntity& Scene_Unload(Contexts& contexts, const std::string& sceneName) = 0;
-    virtual CmdEntity& LevelCleaned(Contexts& contexts) = 0;
-    virtual CmdEntity& ShouldLoadMapSection(Contexts& contexts) = 0;
-    virtual CmdEntity& MapSection_IdLoaded(Contexts& contexts, int id_GameEnt_Pivot) = 0;
-    virtual CmdEntity& Mouse_DragEnd(Contexts& contexts) = 0;
-    virtual CmdEntity& ScoreDiff(Contexts& contexts, int score) = 0;
-    virtual CmdEntity& BuyCharCmd(Contexts& contexts) = 0;
-    virtual CmdEntity& BoughtCharIEvnt(Contexts& contexts, int index) = 0;
-    virtual CmdEntity& NoMoneyEvnt(Contexts& contexts, int amount) = 0;
-
-    virtual CmdEntity& GameRestore_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameRestore_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameStart_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameStart_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameRestart_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameRestart_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameContinue_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameContinue_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameWin_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameWin_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameLose_Begin(Contexts& contexts) = 0;
-    virtual CmdEntity& GameLose_End(Contexts& contexts) = 0;
-    virtual CmdEntity& GameWin_BeginStand(Contexts& contexts) = 0;
-
-    virtual CmdEntity& Cam_Target_Refresh(Contexts& contexts) = 0;
-    virtual CmdEntity& Hp_Damage(Contexts& contexts, int id_GameEnt_Giver, int id_GameEnt_Taker, float value) = 0;
-    virtual CmdEntity& GameSession_Begin(Contexts& contexts, int id_GameEnt) = 0;
-    virtual CmdEntity& GameSession_End(Contexts& contexts, int id_GameEnt) = 0;
-    virtual CmdEntity& Coins_Collected(Contexts& contexts, int coins, int id_GameEnt) = 0;
-    virtual CmdEntity& Audio_Ui_PlaySoundId(Contexts& contexts, const std::string& soundId) = 0;
-    virtual CmdEntity& Audio_Ui_StopSoundId(Contexts& contexts, const std::string& soundId) = 0;
-    virtual CmdEntity& Level_Progress01_Refresh(Contexts& contexts) = 0;
-    virtual CmdEntity& Input_Player_TouchDown(Contexts& contexts) = 0;
-    virtual CmdEntity& Player_ReachedFirstEnemy(Contexts& contexts) = 0;
-    virtual CmdEntity& Enemy_Died(Contexts& contexts, int id_GameEnt) = 0;
-    virtual CmdEntity& Enemy_BattleBegin(Contexts& contexts) = 0;
-    virtual CmdEntity& Hit_Regular(Contexts& contexts, float value, int id_GameEnt_Giver, int id_GameEnt_Taker) = 0;
-    virtual CmdEntity& Hit_Perfect(Contexts& contexts, float value, int id_GameEnt_Giver, int id_GameEnt_Taker) = 0;
-    virtual CmdEntity& Hit_Miss(Contexts& contexts, float value, int id_GameEnt_Giver, int id_GameEnt_Taker) = 0;
-    virtual CmdEntity& Achieve_Claim(Contexts& contexts, int id_AchieveEnt) = 0;
-    virtual CmdEntity& Equip_Buy(Contexts& contexts, Equip_Group equipGroup) = 0;
-    virtual CmdEntity& Equip_Buy_Result(Contexts& contexts, Equip_Group equipGroup, bool isSuccess) = 0;
 };
 
 // Makes triggers that serve a game entity and die with it.

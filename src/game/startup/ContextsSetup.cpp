@@ -1,10 +1,10 @@
 #include "game/startup/ContextsSetup.h"
 
 #include "ecs/EntityIds.h"
-#include "game/factories/CmdEntService.h"
 #include "game/factories/GameEnt.h"
 #include "game/factories/PreEntService.h"
 #include "game/factories/TrigEntService.h"
+#include "game/generated/CmdEntService.h"
 #include "game/interface/Layers.h"
 #include "game/picture/FogService.h"
 #include "game/services/EngineServices.h"
