@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <thread>
+#include <vector>
 
 #include "platform/kits/Kit.h"
 #include "platform/kits/Web.h"

@@ -1,6 +1,8 @@
 #include "backend/DataFolder.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <memory>
 
 #include "platform/core/Error.h"
 

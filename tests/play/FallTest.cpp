@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "fight/Lookups.h"
 #include "game/ids/Ids.h"
 #include "platform/core/Enum.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "ecs/Contexts.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Enum.h"

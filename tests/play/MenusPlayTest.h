@@ -1,6 +1,7 @@
 // The shipped game as on a phone, where analytics are sent.
 #pragma once
 
+#include <fmt/core.h>
 #include <algorithm>
 
 #include "platform/kits/Analytics.h"

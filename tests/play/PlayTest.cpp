@@ -1,5 +1,7 @@
 #include "play/PlayTest.h"
 
+#include <fmt/core.h>
+
 #include "fight/Lookups.h"
 #include "game/ids/Ids.h"
 #include "platform/core/Log.h"

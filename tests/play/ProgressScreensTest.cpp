@@ -1,4 +1,5 @@
 // The shop, the upgrade cards, the wheel, the trophies and the missions, played on the shipped content.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <map>

@@ -1,5 +1,7 @@
 #include "driver/Bot.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/Enum.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Screen.h"

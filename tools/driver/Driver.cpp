@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <fmt/core.h>
+
 #include "backend/CurlWebClient.h"
 #include "backend/FrameDrawer.h"
 #include "backend/Window.h"

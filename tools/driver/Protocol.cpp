@@ -1,5 +1,6 @@
 #include "driver/Protocol.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 

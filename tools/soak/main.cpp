@@ -1,4 +1,5 @@
 // arvend-soak: the long runs. The tests make short ones of the same.
+#include <fmt/core.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <fstream>

@@ -1,5 +1,7 @@
 #include "commands/events/Displays.h"
 
+#include <fmt/core.h>
+
 #include "game/views/AnimatorExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/graphics/Material.h"

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <climits>
 
 #include "fight/flow/Outcome.h"

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <filesystem>
 
 #include "platform/content/TypeRegistry.h"
