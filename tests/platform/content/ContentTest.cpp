@@ -33,6 +33,15 @@ struct Counter : Behaviour, ICounter {
     void AddOn(int more) { count += more; }
 };
 
+struct LoadCount {
+    std::vector<std::string> loaded;
+};
+
+// Tells when it has been loaded.
+struct Noted : Asset {
+    void OnLoaded() override { PerRun<LoadCount>().loaded.push_back(name); }
+};
+
 struct Row {
     Mood mood = Mood::Calm;
     Ref<SceneObject> object;
@@ -57,6 +66,7 @@ struct ContentTest : EngineTest {
     static void RegisterTypes() {
         TypeRegistry& types = TypeRegistry::current();
         types.Add<Tuning>("Tuning");
+        types.Add<Noted>("Noted");
         types.Add<Counter>("Counter");
         types.Add<Wired>("Wired");
         types.Operation("Run", &Counter::Run);
@@ -149,6 +159,23 @@ TEST_F(ContentTest, AMemberOfABundleIsParsedOnlyWhenAskedFor) {
     for (const char* entry : {"kit/Broken", "kit/Fast", "kit/Lamp", "odd/Plain", "odd/We\"ird"}) {
         EXPECT_THAT(entries, testing::Contains(entry));
     }
+}
+
+TEST_F(ContentTest, APrefetcherWaitsItsDelayAndThenLoadsAnEntryAFrame) {
+    for (const char* name : {"first", "second"}) Content::Define(name, R"({"type": "Noted"})");
+    (void)Spawn(
+        R"({"name": "Ahead", "components": [{"type": "Prefetcher", "entries": ["first", "second"], "delay": 1}]})");
+    const std::vector<std::string>& loaded = PerRun<LoadCount>().loaded;
+
+    StepSeconds(0.95f);
+    EXPECT_THAT(loaded, testing::IsEmpty());
+    for (int frame = 0; frame < 6 && loaded.empty(); ++frame) Step();
+    EXPECT_THAT(loaded, testing::ElementsAre("first"));
+    Step();
+    EXPECT_THAT(loaded, testing::ElementsAre("first", "second"));
+    (void)Content::Load<Noted>("first");
+    Step(10);
+    EXPECT_EQ(loaded.size(), 2u);
 }
 
 TEST_F(ContentTest, BadContentIsRefusedWithFileObjectAndField) {
