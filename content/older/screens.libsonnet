@@ -5,6 +5,7 @@ local n = import 'lib/navigation.libsonnet';
 local s = import 'lib/shapes.libsonnet';
 local w = import 'lib/widgets.libsonnet';
 local calls = import 'older/calls.libsonnet';
+local models = import 'older/models.jsonnet';
 
 local fallingHero = s.icon('@hero/falling/Arvend', { angle: [8, 190, 0] });
 local gift(name) = s.icon('@older/pictures/' + name, { angle: [16, 28, 0] });
@@ -48,13 +49,16 @@ local tutorial =
     ]) + w.size(236, 260) + w.at('center', -255, -40) + w.portrait(w.size(410, 156) + w.at('bottom', 0, 14)) + n.popping(),
   ]);
 
-// He sinks until his feet are at the middle, which takes five seconds.
+// He sinks until his feet are at the middle, which takes five seconds, toward the enemy at which he fell.
+local below(model) = s.icon('@older/models/' + model, { angle: [50, 0, 0] });
 local continuing = n.view('Continue', [
   w.dim(alpha=0.7),
-  w.label('Question', 'Continue?', 46) + w.at('center', 0, 222),
-  w.node('Countdown', 250) + w.at('center', 0, 56) + n.popping() + w.holding([
+  // Clear of the score and the planets' icons above it.
+  w.label('Question', 'Continue?', 46) + w.at('center', 0, 168),
+  w.node('Countdown', 250) + w.at('center', 0, 8) + n.popping() + w.holding([
     w.card('Sky', color=w.colors.blue) + w.fill(8) + w.styled({ cornerRadius: w.round, gradientTop: '#9fe0ff', gradientBottom: w.colors.panel }),
-    w.picture('Below', s.icon('@older/models/Pock', { angle: [50, 0, 0] })) + w.span([0.25, 0.07], [0.75, 0.57]),
+    w.picture('Below', below('Pock')) + w.span([0.25, 0.07], [0.75, 0.57])
+    + w.with([{ type: 'legacy.EnemyPicture', pictures: std.map(below, std.objectFields(models)) }]),
     w.picture('Sinking', fallingHero) + w.span([0.25, 0.58], [0.75, 0.96]),
     w.dial('Clock', size=250, thickness=16),
   ]) + w.with([{ type: 'legacy.ContiniousScript', _circleBarImage: 'Clock/Fill', _playerRectTransform: 'Sinking', _step: 0.08 / 300 }]),
@@ -63,8 +67,8 @@ local continuing = n.view('Continue', [
     calls.goTo('Game'),
     calls.audio('PlayBackMusic', calls.slot.level),
     calls.hero('NewLive'),
-  ]) + w.at('center', 0, -134) + w.pulsing(scale=1.04),
-  w.textButton('Continue_No', 'No, thanks', [calls.hud('TryAgainNo')], 22) + w.at('center', 0, -206),
+  ]) + w.at('center', 0, -162) + w.pulsing(scale=1.04),
+  w.textButton('Continue_No', 'No, thanks', [calls.hud('TryAgainNo')], 22) + w.at('center', 0, -230),
 ], hide=n.fade(0.1));
 
 local giftAnimator = motion.animator([

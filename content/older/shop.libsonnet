@@ -67,6 +67,8 @@ local window = w.window('ShopWindow', 'Helmets', width=424, height=304, children
                  w.button('Shop_Ad', '+0', 'card_giftcard', w.colors.purple, [calls.click, selector('AddCoins')], 160, 50) + w.at('bottomRight')
                  + w.with([{ type: 'legacy.Button_AdCoins_MBeh', _shopInfo: shopInfo, _text: 'Label' }]),
                ]) + w.holding([w.closeButton(onClick=[calls.click, calls.hud('TimelineShopMange', calls.shop.close)])])
+               // Escape presses the back button, which the roll of a purchase makes inert for a while.
+               + n.catchingEscape([calls.call('Back:Button', 'Click')])
                + w.with([{ type: 'legacy.CanvasShopController' }, { type: 'legacy.CanvasButtonController' }]);
 
 {

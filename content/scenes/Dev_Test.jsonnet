@@ -24,7 +24,12 @@ local timelines = [
   calls.cue('GameBegins', [calls.goTo('Game')]),
   calls.cue('BossComes', [calls.call('ShowPlanets', 'Stop'), play('HidePlanets'), showBossLife(true)]),
   calls.cue('LaterDeath', [endFall] + showGift),
-  calls.cue('FirstDeath', [endFall, calls.goTo('Continue'), calls.call('Countdown:legacy.ContiniousScript', 'StartMovePlayer')]),
+  calls.cue('FirstDeath', [
+    endFall,
+    calls.goTo('Continue'),
+    calls.call('Countdown/Below:legacy.EnemyPicture', 'ShowEnemy'),
+    calls.call('Countdown:legacy.ContiniousScript', 'StartMovePlayer'),
+  ]),
   calls.cue('RunEnds', [calls.goTo('Restart')]),
   hud.showPlanets,
   hud.hidePlanets,

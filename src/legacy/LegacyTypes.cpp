@@ -131,6 +131,7 @@ void RegisterInterface(TypeRegistry& types) {
     types.Add<CanvasController>("legacy.CanvasController");
     types.Add<BorderComponent>("legacy.BorderComponent");
     types.Add<ContiniousScript>("legacy.ContiniousScript");
+    types.Add<EnemyPicture>("legacy.EnemyPicture");
     types.Add<PresentPanelScript>("legacy.PresentPanelScript");
     types.Add<ShopDateComponent>("legacy.ShopDateComponent");
     types.Add<HelmetsViewer>("legacy.HelmetsViewer");
@@ -150,6 +151,7 @@ void RegisterInterface(TypeRegistry& types) {
     types.Operation("PlayOptionsTimeline", &CanvasController::PlayOptionsTimeline);
     types.Operation("RestartButton", &CanvasController::RestartButton);
     types.Operation("StartMovePlayer", &ContiniousScript::StartMovePlayer);
+    types.Operation("ShowEnemy", &EnemyPicture::ShowEnemy);
     types.Operation("StartPresentMovePlayer", &PresentPanelScript::StartPresentMovePlayer);
     types.Operation("PresButton", &RandomButtonShop::PresButton);
     types.Operation("StartSelected", &HelmetSelectorComponent::StartSelected);

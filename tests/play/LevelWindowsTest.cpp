@@ -163,6 +163,15 @@ TEST_F(LevelWindowsTest, TheVictoryAdvertisementPaysTheMultiplierOnShow) {
     }
 }
 
+TEST_F(LevelWindowsTest, EscapeTakesTheVictoryWindowsWay) {
+    const int purse = Win(0);
+    bot->Await("its button", [] { return Bot::CanClick("Victory_Ok"); });
+    driver->Press(Key::Escape);
+    bot->AwaitNode("Main");
+    EXPECT_EQ(state().coins, purse);
+    EXPECT_EQ(state().level, 1);
+}
+
 TEST_F(LevelWindowsTest, VictoryWaitsThroughAFailedAdvertisementAndShowsAnInterstitialFromTheFourthLevel) {
     options.ads = AdEnding::Skip;
     for (const auto& [levelI, interstitials] : {std::pair{2, 0}, std::pair{3, 1}}) {

@@ -107,6 +107,30 @@ TEST_F(MenuTest, TheCoinsOnOfferArePaidOnlyForAWholeAdvertisement) {
     EXPECT_EQ(state().coins, 1 + offer);
 }
 
+TEST_F(MenuTest, EscapeClosesEveryScreenThatShowsABackButton) {
+    LaunchAtLevel(2, R"("Rubies": 1, "Tut_Equip_Finished": 1)");
+    // The last two are overlays that leave the node as it is.
+    const std::pair<const char*, const char*> screens[] = {
+        {"Open_Settings", "Back"},
+        {"Open_Shop", "Back"},
+        {"Open_Wheel", "Back"},
+        {"Open_Trophies", "Back"},
+        {"Open_Missions", "Back"},
+        {"Buy_Arm", "Back"},
+        {"Open_Leaderboard", "Leaderboard_Close"},
+    };
+    for (const auto& [opener, back] : screens) {
+        SCOPED_TRACE(opener);
+        bot->Click(opener);
+        bot->Await("the back button", [back] { return Bot::CanClick(back); });
+        driver->Press(Key::Escape);
+        bot->Wait(0.5f);
+        EXPECT_EQ(state().node, "Main");
+        EXPECT_FALSE(IsVisible(back));
+        EXPECT_TRUE(Bot::CanClick("Open_Settings"));
+    }
+}
+
 TEST_F(MenuTest, TheLeaderboardListsALostRun) {
     LaunchAtLevel(0);
     bot->StartLevel();

@@ -6,6 +6,7 @@
 #include "legacy/enemies/Hands.h"
 #include "legacy/enemies/PlanetView.h"
 #include "legacy/hero/PlayerView.h"
+#include "legacy/shop/Helmets.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -288,6 +289,25 @@ TEST_F(OlderGameTest, FullEnergyStopsTheHeroAndThenStrikesWithoutATap) {
     EXPECT_EQ(state().score, 200);
 }
 
+TEST_F(OlderGameTest, TheOfferToContinueShowsTheEnemyAtWhichTheHeroFell) {
+    const auto shown = [] {
+        const Ref<Sprite> picture = Scenes::FindObject("Below")->Get<ui::Image>()->sprite;
+        return picture.As<ModelSprite>()->model->name;
+    };
+    for (const bool atBoss : {false, true}) {
+        Launch();
+        if (atBoss) {
+            ReachBoss();
+        } else {
+            player->StartRun();
+        }
+        player->Strike(Aim::Miss);
+        AwaitWidget("Continue_Yes");
+        EXPECT_EQ(shown(), hero().enemy->modelName());
+        EXPECT_EQ(hero().enemy->isBoss(), shown().starts_with("1_"));
+    }
+}
+
 TEST_F(OlderGameTest, WithoutATapTheHeroCrashesAndTheOfferToContinueRunsOut) {
     Launch();
     player->StartRun();
@@ -357,6 +377,24 @@ TEST_F(OlderGameTest, TheShopOpensAfterADeathAndItsGiftPaysOnce) {
     player->StartRun();
     player->Strike(Aim::Regular);
     EXPECT_GT(state().score, 0);
+}
+
+TEST_F(OlderGameTest, EscapeLeavesTheShopAsItsBackButtonDoes) {
+    OpenShopWith(R"({"coinsCount": 1000, "helmetsLists": [[true]]})");
+    AwaitWidget("Back");
+    const auto isOpen = [] { return Scenes::FindFirst<legacy::ShopDateComponent>()->isShopOpened; };
+    player->Click("Shop_Buy");
+    driver->Press(Key::Escape);
+    player->Wait(0.5f);
+    EXPECT_TRUE(isOpen()) << "not while the roll runs";
+
+    AwaitWidget("Back");
+    driver->Press(Key::Escape);
+    AwaitWidget("Start");
+    player->Wait(0.5f);
+    EXPECT_FALSE(IsVisible("Back"));
+    EXPECT_FALSE(isOpen());
+    player->StartRun();
 }
 
 TEST_F(OlderGameTest, APurchaseKeepsToItsPageAndIsSavedWithTheSwitchesAndKeys) {

@@ -48,6 +48,8 @@ public:
     // From its centre to where the hero strikes.
     [[nodiscard]] float height() const;
     [[nodiscard]] const Ref<HandsController>& GetHandsController() const { return _handsController; }
+    // Of the planet's or boss's model that it holds.
+    [[nodiscard]] const std::string& modelName() const { return _enemyView->name; }
 
     void DamageEnemy() override;
     void SetLife(int lives);

@@ -1,6 +1,8 @@
 #include "legacy/hud/Panels.h"
 
 #include "legacy/audio/Audio.h"
+#include "legacy/enemies/PlanetView.h"
+#include "legacy/hero/PController.h"
 #include "legacy/hud/CanvasController.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -53,6 +55,15 @@ Routine ContiniousScript::MovePlayer() {
         co_await NextFrame();
     }
     ApplicationScript::Find()->controller->_canvasController->EndGamePanel();
+}
+
+void EnemyPicture::ShowEnemy() {
+    const Ref<PlanetView>& enemy = ApplicationScript::Find()->controller->playerController->enemy;
+    if (!enemy) return;
+    const auto drawn = std::ranges::find_if(pictures, [&](const Ref<ModelSprite>& picture) {
+        return picture->model && picture->model->name == enemy->modelName();
+    });
+    if (drawn != pictures.end()) object().Get<ui::Image>()->sprite = *drawn;
 }
 
 void PresentPanelScript::OnCreate() {

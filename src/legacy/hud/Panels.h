@@ -1,13 +1,14 @@
-// Parts of the interface that move by themselves: the power bar's colours, the countdown to continue, and the gift box.
+// Parts of the interface that move by themselves: the power bar's colours, the countdown to continue over the enemy at
+// which the hero fell, and the gift box.
 // Heights are anchors, that is fractions of the parent, and steps are taken once a frame.
 #pragma once
 
 #include "legacy/core/Application.h"
 #include "legacy/settings/Saves.h"
+#include "platform/graphics/Sprite.h"
 
 class Animator;
 class ParticleSystem;
-struct Sprite;
 
 namespace ui {
 class Image;
@@ -56,6 +57,16 @@ private:
     Routine MovePlayer();
 
     RoutineHandle _movePlayerCoroutine;
+};
+
+// Shows on its object's image the enemy at which the hero fell: the one of its pictures that is drawn from a model of
+// the enemy's name. Without one, the image keeps what it shows.
+class EnemyPicture : public Behaviour {
+public:
+    std::vector<Ref<ModelSprite>> pictures;
+    FIELDS(pictures)
+
+    void ShowEnemy();
 };
 
 // A picture of the hero drops onto a box and breaks it for coins; a tap gets him there at once.
