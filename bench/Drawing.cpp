@@ -5,6 +5,7 @@
 #include "backend/Window.h"
 #include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/Scenery.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-// The arguments are the width, the height, and how many times its usual scenery the scene has.
+// The arguments are the width, the height, how many times its usual scenery the scene has, and 1 where a light
+// casts shadows.
 void ShowcaseFrame(benchmark::State& state) {
     const Window window{Window::Offscreen{}};
     Engine engine({.contentDirs = {Files::BesideProgram("test-content"), Files::BesideProgram("content")}});
@@ -21,6 +23,7 @@ void ShowcaseFrame(benchmark::State& state) {
     Screen::current().Resize(state.range(0), state.range(1));
     if (!Scenes::LoadNow("Showcase")) return state.SkipWithError("The scene cannot be loaded");
     for (const Ref<Scenery>& scenery : Scenes::FindAll<Scenery>()) scenery->count *= state.range(2);
+    if (state.range(3)) SceneObject::Create("Sun")->Add<DirectionalLight>()->shadows = true;
 
     FrameDrawer drawer;
     const auto runFrame = [&] {
@@ -34,9 +37,11 @@ void ShowcaseFrame(benchmark::State& state) {
 }
 
 BENCHMARK(ShowcaseFrame)
-    ->Args({800, 600, 1})
-    ->Args({450, 800, 1})
-    ->Args({800, 600, 5})
+    ->Args({800, 600, 1, 0})
+    ->Args({800, 600, 1, 1})
+    ->Args({450, 800, 1, 0})
+    ->Args({450, 800, 1, 1})
+    ->Args({800, 600, 5, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -9,6 +9,7 @@
 #include "Measure.h"
 #include "backend/FrameDrawer.h"
 #include "backend/Window.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "soak/Marathon.h"
@@ -157,7 +158,8 @@ void LaunchToFirstMenu(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstMenu)->Unit(benchmark::kMillisecond);
 
-// Draws every frame of the first two levels, the arena among them, at 800 x 600. A frame may take 16.7 ms.
+// Draws every frame of the first two levels, the arena among them, at 800 x 600. A frame may take 16.7 ms. With the
+// argument 1 a light casts shadows, whatever the levels ask for.
 void DrawnFight(benchmark::State& state) {
     using Timer = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -167,6 +169,9 @@ void DrawnFight(benchmark::State& state) {
         std::vector<double> frames;
         Timer::time_point last = Timer::now();
         Engine::current().On(Phase::Draw, [&] {
+            if (state.range(0) && !DirectionalLight::Main()) {
+                SceneObject::Create("Sun")->Add<DirectionalLight>()->shadows = true;
+            }
             drawer.Draw();
             glFinish();
             const Timer::time_point now = Timer::now();
@@ -182,6 +187,6 @@ void DrawnFight(benchmark::State& state) {
         state.counters["slowest_ms"] = frames.back();
     }
 }
-BENCHMARK(DrawnFight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawnFight)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -134,6 +134,7 @@ local interface = w.canvas('Interface', [shop.backdrop, hud.view, shop.view] + s
 
 {
   objects: [application, controllers, model, interface] + starts.objects + [
+    { name: 'Sun', components: [{ type: 'DirectionalLight', shadows: true }] },
     scenery('Clouds', ['Cloud', 'LongCloud'], 46, [34, 70], [145, 360], 'CloudMaterial', { height: 1400, seed: 5 }),
     scenery('Rocks', ['Rock', 'Boulder', 'Crystal'], 64, [4, 13], [95, 260], 'RockMaterial', { tilt: 180, spin: 30, seed: 6 }),
   ],

@@ -117,6 +117,7 @@ void RegisterCameraAndSound(TypeRegistry& types) {
     types.Add<DestroyAudio>("legacy.DestroyAudio");
 
     types.Operation("PlayStartAnimation", &CameraController::PlayStartAnimation);
+    types.Operation("OffShadows", &CameraController::OffShadows);
     types.Operation("CameraUpdate", &CameraController::CameraUpdate);
     types.Operation("SetSpeed", &CameraController::SetSpeed);
     types.Operation("SetTagSpeed", &CameraController::SetTagSpeed);

@@ -8,6 +8,7 @@
 #include "legacy/hero/TimeController.h"
 #include "legacy/scene/SceneScripts.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Clock.h"
 #include "play/OlderPlayTest.h"
@@ -32,6 +33,14 @@ protected:
         return hero().player->object().position() + Math::kDown * depth;
     }
 };
+
+TEST_F(OlderExtrasTest, TheCameraCanTurnTheSceneLightsShadowsOff) {
+    const Ref<DirectionalLight> light = DirectionalLight::Main();
+    ASSERT_TRUE(light);
+    EXPECT_GT(light->Cast().strength, 0) << "the island casts shadows";
+    Scenes::FindFirst<legacy::CameraController>()->OffShadows();
+    EXPECT_EQ(light->Cast().strength, 0);
+}
 
 TEST_F(OlderExtrasTest, AHammerIsLeftAtItsTurnAndStrikesWithoutTheBar) {
     BeginFall();

@@ -33,6 +33,7 @@ void CameraController::OnStart() {
     playerTransform = app->view->player->object();
     camera = Scenes::FindFirst<Camera>();
     camera->backgroundColor = RenderSettings::current().fogColor;
+    directionLight = Scenes::FindFirst<DirectionalLight>();
     offset = _model->distance;
     StartRoutine(EaseSpeed());
     UpdateFog();
@@ -81,6 +82,10 @@ void CameraController::SetCameraState(std::unique_ptr<CameraState> state) {
 void CameraController::PlayStartAnimation() {
     _cameraView->cameraAnimator->SetTrigger(AnimIds::t_StartGame);
     _canvasController->ShoveGameUI();
+}
+
+void CameraController::OffShadows() {
+    if (directionLight) directionLight->shadows = false;
 }
 
 void CameraController::CameraUpdate() {

@@ -9,6 +9,7 @@
 
 class Animator;
 class Camera;
+struct DirectionalLight;
 
 namespace legacy {
 
@@ -75,6 +76,8 @@ public:
     void SetPoint(Ref<SceneObject> point);
     void SetCameraState(std::unique_ptr<CameraState> state);
     void PlayStartAnimation();
+    // The scene's light casts no shadows from then on.
+    void OffShadows();
     void CameraUpdate();
     // One step of a glide toward that pose.
     void MoveCamera(const Vec3& position, const Quat& rotation);
@@ -102,6 +105,7 @@ private:
     Ref<CameraView> _cameraView;
     Ref<Camera> camera;
     Ref<SceneObject> cameraTransform, playerTransform;
+    Ref<DirectionalLight> directionLight;  // unset in a scene without one
     std::unique_ptr<CameraState> currentCameraState;
     float fogStep = 0;
 };
