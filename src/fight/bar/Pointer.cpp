@@ -49,5 +49,6 @@ void CfCmd_PowerBarValue_Base::Run() {
 }
 
 void CfCmd_PowerBarValue_Base::RefreshComp() const {
-    Contexts::sharedInstance().gameState.inputEntity()->ReplaceInput_PowerBar_Value(_hitValue);
+    GameStateContext& state = Contexts::sharedInstance().gameState;
+    state.RequireUniqueEntity<InputComponent>().ReplaceInput_PowerBar_Value(_hitValue);
 }

@@ -36,7 +36,8 @@ void OnInputPlayerTouchDown_CalcHitResult_System::Execute(Batch<CmdEntity>) {
         CloseHandsByOneStep(*enemy);
     }
 
-    const float value = 1 - _contexts.gameState.inputEntity()->input_PowerBar_Value().ValueNormalized;
+    const GameStateEntity& input = _contexts.gameState.RequireUniqueEntity<InputComponent>();
+    const float value = 1 - input.input_PowerBar_Value().ValueNormalized;
     const int giver = hero->id().Value;
     const int taker = enemy->id().Value;
     if (result == HitResult::Regular) {

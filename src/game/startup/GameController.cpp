@@ -116,8 +116,9 @@ void GameController::Init() {
     state.SetEnemy_Size(config.Enemy_SizeStart());
     state.SetCoins_CollectedInThisLevel(0);
     state.isInput(true);
-    state.inputEntity()->AddInput_PowerBar_Value(0);
-    state.inputEntity()->AddInput_PowerBar_On(false);
+    GameStateEntity& input = state.RequireUniqueEntity<InputComponent>();
+    input.AddInput_PowerBar_Value(0);
+    input.AddInput_PowerBar_On(false);
     state.SetAd_Inter_Ready(false);
     state.SetAd_Reward_Available(false);
     game.SetEnemy_Cur(-1);

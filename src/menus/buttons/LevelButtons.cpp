@@ -14,8 +14,7 @@ constexpr float kFadeSec = 0.5f;
 bool IsSkipOffered(Contexts& contexts) {
     const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
     // While the bar is off a blow may be under way, and could win the level that the skip also leaves.
-    if (!enemy || !enemy->isEnemy_Focused() || !contexts.gameState.inputEntity()->input_PowerBar_On().Value)
-        return false;
+    if (!enemy || !enemy->isEnemy_Focused() || !contexts.gameState.input_PowerBar_On().Value) return false;
 
     const IGameConfigService& config = *services().Config;
     return enemy->enemy_Index().Value >= config.Ad_SkipLevel_ShowAtEnemyI() &&
@@ -28,7 +27,7 @@ Routine SkipLevel(Contexts& contexts) {
     GameStateContext& state = contexts.gameState;
     ui::ShowView(UiNodeIds::Cat_General, UiNodeIds::Fade);
     services().Time->timeScale(1);
-    state.inputEntity()->ReplaceInput_PowerBar_On(false);
+    state.ReplaceInput_PowerBar_On(false);
     state.ReplaceGame_Active(false);
     state.ReplaceGame_ResultPrev(Game_Result::Win);
     state.ReplaceCoins_CollectedInThisLevel(services().Config->Calc_Coins_SkipCurLevel());

@@ -135,6 +135,10 @@ public:
     template <class C>
     requires HoldsComponent<E, C>
     [[nodiscard]] E* UniqueEntity() { return UniqueEntityAt(kComponentIndex<E, C>); }
+    // The same for code that cannot go on without it: an EntityError that names context and component if there is none.
+    template <class C>
+    requires HoldsComponent<E, C>
+    [[nodiscard]] E& RequireUniqueEntity() { return RequireUniqueAt(kComponentIndex<E, C>); }
 
 protected:
     E* UniqueEntityAt(int index) { return static_cast<Group<E>&>(GroupOfComponent(index)).GetSingleEntity(); }

@@ -30,6 +30,20 @@ TEST_F(FallFightTest, ARegularTapKillsAPlanetAndTheHeroFallsOn) {
     EXPECT_EQ(&CurEnemy(), &ChainEnemy(1));
 }
 
+// Without the entity that holds the needle's value, the tap is refused by name and play goes on.
+TEST_F(FallFightTest, ATapWithoutTheInputEntityIsANamedErrorAndNoCrash) {
+    Play(kPlanets);
+    AwaitBar();
+    mover().IsMoving = false;
+    state().isInput(false);
+    services().CmdEnt->Input_Player_TouchDown(contexts());
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("GameState has no entity with Input")));
+
+    Step(5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(FallFightTest, APerfectTapCarriesOnThroughTheNextPlanet) {
     Play(kPlanets);
     Tap(Perfect);
