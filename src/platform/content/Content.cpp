@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <filesystem>
 
+#include "platform/content/JsonText.h"
 #include "platform/content/Library.h"
 #include "platform/content/Loader.h"
 #include "platform/scene/Engine.h"
@@ -14,6 +15,7 @@ using Json = nlohmann::json;
 using File = Library::File;
 
 Json Parse(std::string_view path, std::string_view text) {
+    if (std::optional<Json> read = ReadJson(text)) return std::move(*read);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
