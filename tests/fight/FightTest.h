@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fight/Fighters.h"
-#include "fight/bar/Zones.h"
+#include "fight/bar/PowerBar.h"
 #include "support/GameTest.h"
 
 class FightTest : public GameTest {

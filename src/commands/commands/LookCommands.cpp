@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ecs/Contexts.h"
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 
 namespace {
 

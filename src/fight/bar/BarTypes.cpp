@@ -1,6 +1,6 @@
 #include "fight/FightTypes.h"
-#include "fight/bar/Pointer.h"
-#include "fight/bar/Zones.h"
+#include "fight/bar/Mover.h"
+#include "fight/bar/PowerBar.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterBarTypes(TypeRegistry& types) {

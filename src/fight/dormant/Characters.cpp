@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "fight/flow/Start.h"
 #include "fight/rewards/Coins.h"
 #include "game/config/SavedValues.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "fight/flow/Session.h"
 #include "fight/levels/LevelChoice.h"
 #include "game/ids/Ids.h"

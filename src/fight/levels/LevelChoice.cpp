@@ -1,6 +1,6 @@
 #include "fight/levels/LevelChoice.h"
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "platform/scene/Scenes.h"
 
 namespace {

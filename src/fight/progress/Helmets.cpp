@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "fight/progress/Upgrades.h"
 #include "game/config/SavedValues.h"
 #include "game/ids/PrefIds.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "fight/rewards/Coins.h"
 #include "game/config/SavedValues.h"
 #include "game/ids/Ids.h"

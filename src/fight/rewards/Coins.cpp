@@ -1,6 +1,6 @@
 #include "fight/rewards/Coins.h"
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "game/ids/Ids.h"
 #include "game/views/TimelineDirectorExtensions.h"
 #include "platform/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "fight/rewards/Kills.h"
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 #include "game/ids/EntIds.h"
 #include "platform/time/Scheduler.h"
 

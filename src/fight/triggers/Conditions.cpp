@@ -1,6 +1,6 @@
 #include "fight/triggers/Conditions.h"
 
-#include "fight/Lookups.h"
+#include "fight/Fighters.h"
 
 namespace {
 

@@ -70,12 +70,11 @@ void Image::PaintSprite(Painter& painter, const Rect& rect) const {
 }
 
 void CircleArc::Paint(Painter& painter, const Rect& rect) const {
-    constexpr float kLeft = -0.25f;
     const float radius = ShorterSide(rect) / 2 - static_cast<float>(Padding);
     painter.PaintRing({.center = rect.center(),
                        .radius = radius,
                        .thickness = std::min(Thickness, radius),
-                       .start = kLeft + static_cast<float>(ArcRotation % 360) / 360,
+                       .start = TurnsOfAngle(ArcRotation),
                        .turn = Math::Clamp01(Arc),
                        .roundEnds = roundEnds,
                        .outer = color * gradientOuter,

@@ -47,11 +47,12 @@ private:
     void PaintSprite(Painter& painter, const Rect& rect) const;
 };
 
-// A stretch of the largest ring that fits the rectangle. Angles run clockwise from the left: 90 is the top.
+// A stretch of the largest ring that fits the rectangle. Its angles are degrees clockwise from the left, so 90 is the
+// top; the two conversions below are the only way in from another convention and out to the painter's.
 class CircleArc : public Graphic {
 public:
     float Arc = 1;         // fraction of the full ring
-    int ArcRotation = 0;   // where it begins, in degrees
+    int ArcRotation = 0;   // where it begins
     float Thickness = 10;  // inwards
     int Padding = 0;       // between the rectangle and the ring
     bool roundEnds = false;
@@ -60,6 +61,12 @@ public:
     FIELDS(FieldsOf<Graphic>(*this), Arc, ArcRotation, Thickness, Padding, roundEnds, gradientOuter, gradientInner)
 
     void Paint(Painter& painter, const Rect& rect) const override;
+
+    // Where a needle points that points up unturned and is then turned about z by `rotationZ`, which is in degrees
+    // anticlockwise, as transforms turn.
+    [[nodiscard]] static float AngleOfRotation(float rotationZ) { return 90 - rotationZ; }
+    // In turns clockwise from the top, as the painter takes them.
+    [[nodiscard]] static float TurnsOfAngle(int angle) { return -0.25f + static_cast<float>(angle % 360) / 360; }
 };
 
 }  // namespace ui

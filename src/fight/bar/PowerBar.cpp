@@ -1,4 +1,4 @@
-#include "fight/bar/Zones.h"
+#include "fight/bar/PowerBar.h"
 
 #include <ranges>
 

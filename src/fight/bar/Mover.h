@@ -69,7 +69,7 @@ private:
 };
 
 struct CfCmd_PowerBarValue_ToPointerAngle : CfCmd_PowerBarValue_Base {
-    // Degrees, anticlockwise from the top.
+    // The pointer's turn about z at either end: degrees anticlockwise from the top, as transforms turn.
     float _angleLeft = 0;
     float _angleRight = 0;
     FIELDS(FieldsOf<CfCmd_PowerBarValue_Base>(*this), _angleLeft, _angleRight)

@@ -1,10 +1,10 @@
-// The power bar's coloured zones: how wide they are against an enemy, where they lie on the ring, and which one the
-// pointer is in. Absolute angles are degrees, clockwise from the left.
+// The power bar: its coloured zones, how wide they are against an enemy, where they lie on the ring, and the service
+// that says which one the pointer is in. Absolute angles are those of the ring's widget, `ui::CircleArc`.
 #pragma once
 
 #include <vector>
 
-#include "fight/bar/Pointer.h"
+#include "fight/bar/Mover.h"
 #include "platform/ui/Image.h"
 
 // An arc that takes a share of its parent's.
@@ -45,7 +45,9 @@ public:
     // Entries beyond the last zone object are left out.
     void SetZones(const std::vector<PowerBarZoneInfo>& zoneInfos) override;
 
-    [[nodiscard]] float CalcAbsAngle() const { return 90 - _pointerAngle->Cmd().CalcAngle(); }
+    [[nodiscard]] float CalcAbsAngle() const {
+        return ui::CircleArc::AngleOfRotation(_pointerAngle->Cmd().CalcAngle());
+    }
 
 protected:
     void OnCreate() override { services().PowerBar = this; }

@@ -1,4 +1,4 @@
-#include "fight/bar/Pointer.h"
+#include "fight/bar/Mover.h"
 
 #include "fight/Fighters.h"
 #include "platform/core/Random.h"
