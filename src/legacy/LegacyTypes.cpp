@@ -40,25 +40,25 @@ namespace legacy {
 namespace {
 
 void RegisterCore(TypeRegistry& types) {
-    types.Add<LevelSettings>("legacy.LevelSettings");
-    types.Add<ColorSettings>("legacy.ColorSettings");
-    types.Add<ShopInfo>("legacy.ShopInfo");
-    types.Add<OptionsInfo>("legacy.OptionsInfo");
-    types.Add<InforamationManager>("legacy.InforamationManager");
-    types.Add<ApplicationScript>("legacy.ApplicationScript");
-    types.Add<Model>("legacy.Model");
-    types.Add<View>("legacy.View");
-    types.Add<StartManagerScript>("legacy.StartManagerScript");
+    types.Add<LevelSettings>();
+    types.Add<ColorSettings>();
+    types.Add<ShopInfo>();
+    types.Add<OptionsInfo>();
+    types.Add<InforamationManager>();
+    types.Add<ApplicationScript>();
+    types.Add<Model>();
+    types.Add<View>();
+    types.Add<StartManagerScript>();
 
     types.Operation("LoadInfo", &InforamationManager::LoadInfo);
     types.Operation("SaveInfo", &InforamationManager::SaveInfo);
 }
 
 void RegisterHero(TypeRegistry& types) {
-    types.Add<PController>("legacy.PController");
-    types.Add<TimeController>("legacy.TimeController");
-    types.Add<PlayerView>("legacy.PlayerView");
-    types.Add<HammerController>("legacy.HammerController");
+    types.Add<PController>();
+    types.Add<TimeController>();
+    types.Add<PlayerView>();
+    types.Add<HammerController>();
 
     types.Operation("StartGame", &PController::StartGame);
     types.Operation("NextPoint", &PController::NextPoint);
@@ -91,12 +91,12 @@ void RegisterHero(TypeRegistry& types) {
 }
 
 void RegisterEnemies(TypeRegistry& types) {
-    types.Add<PlanetView>("legacy.PlanetView");
-    types.Add<BossView>("legacy.BossView");
-    types.Add<HandsController>("legacy.HandsController");
-    types.Add<CoinParticlesScript>("legacy.CoinParticlesScript");
-    types.Add<EnergyParticlesScript>("legacy.EnergyParticlesScript");
-    types.Add<CoinView>("legacy.CoinView");
+    types.Add<PlanetView>();
+    types.Add<BossView>();
+    types.Add<HandsController>();
+    types.Add<CoinParticlesScript>();
+    types.Add<EnergyParticlesScript>();
+    types.Add<CoinView>();
 
     types.Operation("SetLife", &PlanetView::SetLife);
     types.Operation("SetDoubleAttackDistance", &PlanetView::SetDoubleAttackDistance);
@@ -109,12 +109,12 @@ void RegisterEnemies(TypeRegistry& types) {
 }
 
 void RegisterCameraAndSound(TypeRegistry& types) {
-    types.Add<CameraController>("legacy.CameraController");
-    types.Add<CameraView>("legacy.CameraView");
-    types.Add<AudioController>("legacy.AudioController");
-    types.Add<AudioButtonsController>("legacy.AudioButtonsController");
-    types.Add<BackgroundMusic>("legacy.BackgroundMusic");
-    types.Add<DestroyAudio>("legacy.DestroyAudio");
+    types.Add<CameraController>();
+    types.Add<CameraView>();
+    types.Add<AudioController>();
+    types.Add<AudioButtonsController>();
+    types.Add<BackgroundMusic>();
+    types.Add<DestroyAudio>();
 
     types.Operation("PlayStartAnimation", &CameraController::PlayStartAnimation);
     types.Operation("OffShadows", &CameraController::OffShadows);
@@ -129,19 +129,19 @@ void RegisterCameraAndSound(TypeRegistry& types) {
 }
 
 void RegisterInterface(TypeRegistry& types) {
-    types.Add<CanvasController>("legacy.CanvasController");
-    types.Add<BorderComponent>("legacy.BorderComponent");
-    types.Add<ContiniousScript>("legacy.ContiniousScript");
-    types.Add<EnemyPicture>("legacy.EnemyPicture");
-    types.Add<PresentPanelScript>("legacy.PresentPanelScript");
-    types.Add<ShopDateComponent>("legacy.ShopDateComponent");
-    types.Add<HelmetsViewer>("legacy.HelmetsViewer");
-    types.Add<RandomButtonShop>("legacy.RandomButtonShop");
-    types.Add<Button_AdCoins_MBeh>("legacy.Button_AdCoins_MBeh");
-    types.Add<HelmetSelectorComponent>("legacy.HelmetSelectorComponent");
-    types.Add<ShopSwipe>("legacy.ShopSwipe");
-    types.Add<CanvasShopController>("legacy.CanvasShopController");
-    types.Add<CanvasButtonController>("legacy.CanvasButtonController");
+    types.Add<CanvasController>();
+    types.Add<BorderComponent>();
+    types.Add<ContiniousScript>();
+    types.Add<EnemyPicture>();
+    types.Add<PresentPanelScript>();
+    types.Add<ShopDateComponent>();
+    types.Add<HelmetsViewer>();
+    types.Add<RandomButtonShop>();
+    types.Add<Button_AdCoins_MBeh>();
+    types.Add<HelmetSelectorComponent>();
+    types.Add<ShopSwipe>();
+    types.Add<CanvasShopController>();
+    types.Add<CanvasButtonController>();
 
     types.Operation("HideTutorial", &CanvasController::HideTutorial);
     types.Operation("StopPowerBar", &CanvasController::StopPowerBar);
@@ -162,34 +162,34 @@ void RegisterInterface(TypeRegistry& types) {
 }
 
 void RegisterSceneScripts(TypeRegistry& types) {
-    types.Add<LevelLoader>("legacy.LevelLoader");
-    types.Add<StartBG>("legacy.StartBG");
-    types.Add<LevelRingScript>("legacy.LevelRingScript");
-    types.Add<EndLevelScript>("legacy.EndLevelScript");
-    types.Add<BackgroundSpawner>("legacy.BackgroundSpawner");
-    types.Add<SpeedParticlesScript>("legacy.SpeedParticlesScript");
+    types.Add<LevelLoader>();
+    types.Add<StartBG>();
+    types.Add<LevelRingScript>();
+    types.Add<EndLevelScript>();
+    types.Add<BackgroundSpawner>();
+    types.Add<SpeedParticlesScript>();
 
     types.Operation("SlowTime", &EndLevelScript::SlowTime);
     types.Operation("FastTime", &EndLevelScript::FastTime);
 }
 
 void RegisterDormant(TypeRegistry& types) {
-    types.Add<PlanetType>("legacy.PlanetType");
-    types.Add<BossType>("legacy.BossType");
-    types.Add<DoorType>("legacy.DoorType");
-    types.Add<Level>("legacy.Level");
-    types.Add<LevelsData>("legacy.LevelsData");
-    types.Add<ChunkController>("legacy.ChunkController");
-    types.Add<LevelsDirector>("legacy.LevelsDirector");
-    types.Add<CameraVisibility>("legacy.CameraVisibility");
-    types.Add<ChunkScript>("legacy.ChunkScript");
-    types.Add<TrackManager>("legacy.TrackManager");
-    types.Add<CammFollow>("legacy.CammFollow");
-    types.Add<EquipmentButtonsController>("legacy.EquipmentButtonsController");
-    types.Add<ShowVideoButtons>("legacy.ShowVideoButtons");
-    types.Add<EffectsParticleSystemScaler>("legacy.EffectsParticleSystemScaler");
-    types.Add<TestCompression>("legacy.TestCompression");
-    types.Add<RampAsset>("legacy.RampAsset");
+    types.Add<PlanetType>();
+    types.Add<BossType>();
+    types.Add<DoorType>();
+    types.Add<Level>();
+    types.Add<LevelsData>();
+    types.Add<ChunkController>();
+    types.Add<LevelsDirector>();
+    types.Add<CameraVisibility>();
+    types.Add<ChunkScript>();
+    types.Add<TrackManager>();
+    types.Add<CammFollow>();
+    types.Add<EquipmentButtonsController>();
+    types.Add<ShowVideoButtons>();
+    types.Add<EffectsParticleSystemScaler>();
+    types.Add<TestCompression>();
+    types.Add<RampAsset>();
 
     types.Operation("ShopEquipmentWindow", &EquipmentButtonsController::ShopEquipmentWindow);
     types.Operation("ShowADSButton", &ShowVideoButtons::ShowADSButton);

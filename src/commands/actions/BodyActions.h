@@ -26,8 +26,8 @@ struct EntAction_RigidB_SetRandom : EntAction_Base_MBeh {
         (*_rigidB).*Velocity = (_normalize ? Math::Normalized(direction) : direction) * speed;
     }
 };
-using EntAction_RigidB_SetRandomV_MBeh = EntAction_RigidB_SetRandom<&RigidBody::velocity, true>;
-using EntAction_RigidB_SetRandomTorque_MBeh = EntAction_RigidB_SetRandom<&RigidBody::angularVelocity, false>;
+struct EntAction_RigidB_SetRandomV_MBeh : EntAction_RigidB_SetRandom<&RigidBody::velocity, true> {};
+struct EntAction_RigidB_SetRandomTorque_MBeh : EntAction_RigidB_SetRandom<&RigidBody::angularVelocity, false> {};
 
 // Moves the entity to a point in a box.
 struct EntAction_SetRandomPos_InBounds_MBeh : EntAction_Base_MBeh {

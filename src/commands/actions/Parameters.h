@@ -46,17 +46,17 @@ struct EntParam_Condition_Base : EntParam_For<AchieveEntity> {
 struct EntParam_Achieve_OnLevelI : EntParam_Condition_Base {
     void Write(Contexts&, AchieveEntity& ent) override { ent.ReplaceAchieve_OnLevelI(_compareOp, _valueB); }
 };
-using EntParam_Achieve_OnLevelI_SObj = EntParam_Base_T_SObj<EntParam_Achieve_OnLevelI>;
+struct EntParam_Achieve_OnLevelI_SObj : EntParam_Base_T_SObj<EntParam_Achieve_OnLevelI> {};
 
 struct EntParam_BossDeadCount : EntParam_Condition_Base {
     void Write(Contexts&, AchieveEntity& ent) override { ent.ReplaceAchieve_OnBossDeadCount(_compareOp, _valueB); }
 };
-using EntParam_BossDeadCount_SObj = EntParam_Base_T_SObj<EntParam_BossDeadCount>;
+struct EntParam_BossDeadCount_SObj : EntParam_Base_T_SObj<EntParam_BossDeadCount> {};
 
 struct EntParam_MegaBossDeadCount : EntParam_Condition_Base {
     void Write(Contexts&, AchieveEntity& ent) override { ent.ReplaceAchieve_OnMegaBossDeadCount(_compareOp, _valueB); }
 };
-using EntParam_MegaBossDeadCount_SObj = EntParam_Base_T_SObj<EntParam_MegaBossDeadCount>;
+struct EntParam_MegaBossDeadCount_SObj : EntParam_Base_T_SObj<EntParam_MegaBossDeadCount> {};
 
 struct EntParam_Achieve_OnEquipLevelI : EntParam_Condition_Base {
     Equip_Group _equipGroup = Equip_Group::Undefined;
@@ -69,7 +69,7 @@ struct EntParam_Achieve_OnEquipLevelI : EntParam_Condition_Base {
         ent.ReplaceAchieve_OnEquipLevelI(_compareOp, _valueB, _equipGroup);
     }
 };
-using EntParam_Achieve_OnEquipLevelI_SObj = EntParam_Base_T_SObj<EntParam_Achieve_OnEquipLevelI>;
+struct EntParam_Achieve_OnEquipLevelI_SObj : EntParam_Base_T_SObj<EntParam_Achieve_OnEquipLevelI> {};
 
 struct EntParam_Achieve_SaveId : EntParam_For<AchieveEntity> {
     std::string SaveId;
@@ -77,7 +77,7 @@ struct EntParam_Achieve_SaveId : EntParam_For<AchieveEntity> {
 
     void Write(Contexts&, AchieveEntity& ent) override { ent.ReplaceAchieve_SaveId(SaveId); }
 };
-using EntParam_Achieve_SaveId_SObj = EntParam_Base_T_SObj<EntParam_Achieve_SaveId>;
+struct EntParam_Achieve_SaveId_SObj : EntParam_Base_T_SObj<EntParam_Achieve_SaveId> {};
 
 struct EntParam_Coins : EntParam_For<ICoinsEntity> {
     int _value = 0;
@@ -85,7 +85,7 @@ struct EntParam_Coins : EntParam_For<ICoinsEntity> {
 
     void Write(Contexts&, ICoinsEntity& ent) override { ent.ReplaceCoins(_value); }
 };
-using EntParam_Coins_SObj = EntParam_Base_T_SObj<EntParam_Coins>;
+struct EntParam_Coins_SObj : EntParam_Base_T_SObj<EntParam_Coins> {};
 
 struct EntParam_Hp : EntParam_For<GameEntity> {
     float _hp = 0;
@@ -93,7 +93,7 @@ struct EntParam_Hp : EntParam_For<GameEntity> {
 
     void Write(Contexts&, GameEntity& ent) override { ent.ReplaceHp(_hp); }
 };
-using EntParam_Hp_SObj = EntParam_Base_T_SObj<EntParam_Hp>;
+struct EntParam_Hp_SObj : EntParam_Base_T_SObj<EntParam_Hp> {};
 
 // The rest exist as assets only.
 

@@ -40,7 +40,7 @@ struct CfCmd_Anim_Play : CfCmd_Base {
         }
     }
 };
-using CfCmd_Anim_Play_MBeh = CfCmd_Base_T_MBeh<CfCmd_Anim_Play>;
+struct CfCmd_Anim_Play_MBeh : CfCmd_Base_T_MBeh<CfCmd_Anim_Play> {};
 
 // `_onComplete` runs after the timeline's whole duration, by the timeline's own clock.
 struct CfCmd_TimelineDirector_Play : CfCmd_Base {
@@ -69,7 +69,7 @@ private:
 
     RoutineHandle _corHandle;  // Of the latest wait only.
 };
-using CfCmd_TimelineDirector_Play_MBeh = CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_Play>;
+struct CfCmd_TimelineDirector_Play_MBeh : CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_Play> {};
 
 struct CfCmd_TimelineDirector_BindTrack : CfCmd_Base {
     Ref<TimelineDirector> _director;
@@ -82,7 +82,7 @@ struct CfCmd_TimelineDirector_BindTrack : CfCmd_Base {
         TimelineDirectorExtensions::Bind(_director, _streamName, ProvidedOr(_gameObjProviderOverride, _gameObj));
     }
 };
-using CfCmd_TimelineDirector_BindTrack_MBeh = CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_BindTrack>;
+struct CfCmd_TimelineDirector_BindTrack_MBeh : CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_BindTrack> {};
 
 struct CfCmd_TimelineDirector_CamTrack_SetMainCam : CfCmd_Base {
     Ref<TimelineDirector> _director;
@@ -93,7 +93,8 @@ struct CfCmd_TimelineDirector_CamTrack_SetMainCam : CfCmd_Base {
         TimelineDirectorExtensions::Bind(_director, _streamName, Ref<SceneObject>(Camera::Main()->object()));
     }
 };
-using CfCmd_TimelineDirector_CamTrack_SetMainCam_MBeh = CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_CamTrack_SetMainCam>;
+struct CfCmd_TimelineDirector_CamTrack_SetMainCam_MBeh : CfCmd_Base_T_MBeh<CfCmd_TimelineDirector_CamTrack_SetMainCam> {
+};
 
 struct CfCmd_Cam_SetPriority : CfCmd_Base {
     int _value = 0;
@@ -107,4 +108,4 @@ struct CfCmd_Cam_SetPriority : CfCmd_Base {
         cam->priority = _value;
     }
 };
-using CfCmd_Cam_SetPriority_MBeh = CfCmd_Base_T_MBeh<CfCmd_Cam_SetPriority>;
+struct CfCmd_Cam_SetPriority_MBeh : CfCmd_Base_T_MBeh<CfCmd_Cam_SetPriority> {};

@@ -20,7 +20,7 @@ struct CfCmd_Delay : CfCmd_Base {
         Scheduler::CallDelayed(_delaySec, run, RealTimeIf(_isUnscaledTime), pin());
     }
 };
-using CfCmd_Delay_MBeh = CfCmd_Base_T_MBeh<CfCmd_Delay>;
+struct CfCmd_Delay_MBeh : CfCmd_Base_T_MBeh<CfCmd_Delay> {};
 
 struct CfCmd_CompareOp_Int32_Commands : CfCmd_Base {
     Ref<IProvider<int>> _a;
@@ -36,7 +36,7 @@ struct CfCmd_CompareOp_Int32_Commands : CfCmd_Base {
         CfCmd_Extensions::Run(CompareOpExtensions::Evaluate(_op, a, b) ? _commandsTrue : _commandsFalse);
     }
 };
-using CfCmd_CompareOp_Int32_Commands_MBeh = CfCmd_Base_T_MBeh<CfCmd_CompareOp_Int32_Commands>;
+struct CfCmd_CompareOp_Int32_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_CompareOp_Int32_Commands> {};
 
 // Whether the player has come far enough to play as the minotaur.
 struct CfCmd_MinotaurAvailable_Commands : CfCmd_Base {
@@ -49,7 +49,7 @@ struct CfCmd_MinotaurAvailable_Commands : CfCmd_Base {
         CfCmd_Extensions::Run(isOpen ? _commandsTrue : _commandsFalse);
     }
 };
-using CfCmd_MinotaurAvailable_Commands_MBeh = CfCmd_Base_T_MBeh<CfCmd_MinotaurAvailable_Commands>;
+struct CfCmd_MinotaurAvailable_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_MinotaurAvailable_Commands> {};
 
 struct CfCmd_Switch_String_Commands : CfCmd_Base {
     Ref<IStringProvider> _stringProvider;
@@ -63,7 +63,7 @@ struct CfCmd_Switch_String_Commands : CfCmd_Base {
         key ? _commands.Run(*key, _defaultCommand) : CfCmd_Extensions::RunIfSet(_nullCommand);
     }
 };
-using CfCmd_Switch_String_Commands_MBeh = CfCmd_Base_T_MBeh<CfCmd_Switch_String_Commands>;
+struct CfCmd_Switch_String_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_String_Commands> {};
 
 struct CfCmd_Switch_EquipGroup : CfCmd_Base {
     Equip_Group _equipGroup = Equip_Group::Undefined;
@@ -74,7 +74,7 @@ struct CfCmd_Switch_EquipGroup : CfCmd_Base {
 
     void Run() override { _commands.Run(ProvidedOr(_equipGroup_ProviderOverride, _equipGroup), _defaultCommand); }
 };
-using CfCmd_Switch_EquipGroup_MBeh = CfCmd_Base_T_MBeh<CfCmd_Switch_EquipGroup>;
+struct CfCmd_Switch_EquipGroup_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_EquipGroup> {};
 
 struct CfCmd_Refresh : CfCmd_Base {
     std::vector<Ref<IRefresh2>> _refreshes;
@@ -84,7 +84,7 @@ struct CfCmd_Refresh : CfCmd_Base {
         for (const Ref<IRefresh2>& target : _refreshes) target->Refresh();
     }
 };
-using CfCmd_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_Refresh>;
+struct CfCmd_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_Refresh> {};
 
 struct CfCmd_DebugLog : CfCmd_Base {
     std::string _msg;
@@ -93,4 +93,4 @@ struct CfCmd_DebugLog : CfCmd_Base {
 
     void Run() override { _isError ? Log::Error(_msg) : Log::Info(_msg); }
 };
-using CfCmd_DebugLog_MBeh = CfCmd_Base_T_MBeh<CfCmd_DebugLog>;
+struct CfCmd_DebugLog_MBeh : CfCmd_Base_T_MBeh<CfCmd_DebugLog> {};

@@ -19,7 +19,7 @@ struct CfCmd_PlayerViewRes : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_PlayerViewRes_MBeh = CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes>;
+struct CfCmd_PlayerViewRes_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes> {};
 
 // Steps to the next or the previous look.
 struct CfCmd_PlayerViewRes_Cycle : CfCmd_Base {
@@ -29,7 +29,7 @@ struct CfCmd_PlayerViewRes_Cycle : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_PlayerViewRes_Cycle_MBeh = CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes_Cycle>;
+struct CfCmd_PlayerViewRes_Cycle_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes_Cycle> {};
 
 // Loads a look into the hero's view, which then knows the look's parts by name and hears its animation events.
 struct CfCmd_ReloadPlayerViewRes : CfCmd_Base {
@@ -42,7 +42,7 @@ struct CfCmd_ReloadPlayerViewRes : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_ReloadPlayerViewRes_MBeh = CfCmd_Base_T_MBeh<CfCmd_ReloadPlayerViewRes>;
+struct CfCmd_ReloadPlayerViewRes_MBeh : CfCmd_Base_T_MBeh<CfCmd_ReloadPlayerViewRes> {};
 
 struct CfCmd_ViewResId_To_ResView : CfCmd_Base {
     Ref<IStringProvider> _stringProvider;
@@ -51,7 +51,7 @@ struct CfCmd_ViewResId_To_ResView : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_ViewResId_To_ResView_MBeh = CfCmd_Base_T_MBeh<CfCmd_ViewResId_To_ResView>;
+struct CfCmd_ViewResId_To_ResView_MBeh : CfCmd_Base_T_MBeh<CfCmd_ViewResId_To_ResView> {};
 
 // Shows one part of a piece of equipment as it looks at its level. Where there is no such part, the views are emptied.
 struct CfCmd_View_FromEquipInfoResId : CfCmd_Base {
@@ -62,4 +62,4 @@ struct CfCmd_View_FromEquipInfoResId : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_View_FromEquipInfoResId_MBeh = CfCmd_Base_T_MBeh<CfCmd_View_FromEquipInfoResId>;
+struct CfCmd_View_FromEquipInfoResId_MBeh : CfCmd_Base_T_MBeh<CfCmd_View_FromEquipInfoResId> {};

@@ -19,7 +19,7 @@ struct CfCmd_Wm_ViewShow : CfCmd_Base {
 
     void Run() override { _value ? ui::ShowView(_categoryName, _viewName) : ui::HideView(_categoryName, _viewName); }
 };
-using CfCmd_Wm_ViewShow_MBeh = CfCmd_Base_T_MBeh<CfCmd_Wm_ViewShow>;
+struct CfCmd_Wm_ViewShow_MBeh : CfCmd_Base_T_MBeh<CfCmd_Wm_ViewShow> {};
 
 struct CfCmd_Wm_Graph_GoToNode : CfCmd_Base {
     std::string _graphControllerName;
@@ -30,7 +30,7 @@ struct CfCmd_Wm_Graph_GoToNode : CfCmd_Base {
 
     void Run() override { ui::GraphController::Find(_graphControllerName)->GoToNode(_nodeName); }
 };
-using CfCmd_Wm_Graph_GoToNode_MBeh = CfCmd_Base_T_MBeh<CfCmd_Wm_Graph_GoToNode>;
+struct CfCmd_Wm_Graph_GoToNode_MBeh : CfCmd_Base_T_MBeh<CfCmd_Wm_Graph_GoToNode> {};
 
 struct CfCmd_Wm_BackButton_Enable : CfCmd_Base {
     bool _value = false;
@@ -38,7 +38,7 @@ struct CfCmd_Wm_BackButton_Enable : CfCmd_Base {
 
     void Run() override { ui::Back::SetEnabled(_value); }
 };
-using CfCmd_Wm_BackButton_Enable_MBeh = CfCmd_Base_T_MBeh<CfCmd_Wm_BackButton_Enable>;
+struct CfCmd_Wm_BackButton_Enable_MBeh : CfCmd_Base_T_MBeh<CfCmd_Wm_BackButton_Enable> {};
 
 // Adds or removes one reason for blocking.
 struct CfCmd_InputBlocker : CfCmd_Base {
@@ -48,4 +48,4 @@ struct CfCmd_InputBlocker : CfCmd_Base {
 
     void Run() override { InputBlocker::Instance()->Block(_reason, _isBlock); }
 };
-using CfCmd_InputBlocker_MBeh = CfCmd_Base_T_MBeh<CfCmd_InputBlocker>;
+struct CfCmd_InputBlocker_MBeh : CfCmd_Base_T_MBeh<CfCmd_InputBlocker> {};

@@ -20,7 +20,7 @@ struct CfCmd_GameObj_Active : CfCmd_Base {
         for (const auto& provider : _gameObjProviders) provider->Get()->SetActive(active);
     }
 };
-using CfCmd_GameObj_Active_MBeh = CfCmd_Base_T_MBeh<CfCmd_GameObj_Active>;
+struct CfCmd_GameObj_Active_MBeh : CfCmd_Base_T_MBeh<CfCmd_GameObj_Active> {};
 
 struct CfCmd_Beh_Enabled : CfCmd_Base {
     bool _value = false;
@@ -29,11 +29,11 @@ struct CfCmd_Beh_Enabled : CfCmd_Base {
 
     void Run() override { _mBeh->SetEnabled(_value); }
 };
-using CfCmd_Beh_Enabled_MBeh = CfCmd_Base_T_MBeh<CfCmd_Beh_Enabled>;
+struct CfCmd_Beh_Enabled_MBeh : CfCmd_Base_T_MBeh<CfCmd_Beh_Enabled> {};
 
 // The same, under the name that content uses for the game's own behaviours.
 struct CfCmd_MBeh_Enabled : CfCmd_Beh_Enabled {};
-using CfCmd_MBeh_Enabled_MBeh = CfCmd_Base_T_MBeh<CfCmd_MBeh_Enabled>;
+struct CfCmd_MBeh_Enabled_MBeh : CfCmd_Base_T_MBeh<CfCmd_MBeh_Enabled> {};
 
 // Where both have an entry of one name, that of `_reading` wins.
 struct CfCmd_GameObjProvider_UnionWith : CfCmd_Base {
@@ -48,7 +48,7 @@ struct CfCmd_GameObjProvider_UnionWith : CfCmd_Base {
             ->Union(*ProvidedOr(_readingOverride, _reading), /*replaceExisting=*/true);
     }
 };
-using CfCmd_GameObjProvider_UnionWith_MBeh = CfCmd_Base_T_MBeh<CfCmd_GameObjProvider_UnionWith>;
+struct CfCmd_GameObjProvider_UnionWith_MBeh : CfCmd_Base_T_MBeh<CfCmd_GameObjProvider_UnionWith> {};
 
 struct CfCmd_Transform_ScaleLocal : CfCmd_Base {
     Ref<SceneObject> _change;
@@ -57,7 +57,7 @@ struct CfCmd_Transform_ScaleLocal : CfCmd_Base {
 
     void Run() override { _change->SetLocalScale(_toValue); }
 };
-using CfCmd_Transform_ScaleLocal_MBeh = CfCmd_Base_T_MBeh<CfCmd_Transform_ScaleLocal>;
+struct CfCmd_Transform_ScaleLocal_MBeh : CfCmd_Base_T_MBeh<CfCmd_Transform_ScaleLocal> {};
 
 struct CfCfCmd_ProviderSingle_ToScale : CfCmd_Base {
     Ref<IProvider<float>> _providerSingle;
@@ -66,7 +66,7 @@ struct CfCfCmd_ProviderSingle_ToScale : CfCmd_Base {
 
     void Run() override { _target->SetLocalScale(Vec3(_providerSingle->Get())); }
 };
-using CfCmd_ProviderSingle_ToScale_MBeh = CfCmd_Base_T_MBeh<CfCfCmd_ProviderSingle_ToScale>;
+struct CfCmd_ProviderSingle_ToScale_MBeh : CfCmd_Base_T_MBeh<CfCfCmd_ProviderSingle_ToScale> {};
 
 // In the interface, the last sibling is drawn on top.
 struct CfCmd_Transform_SetAsLastSibling : CfCmd_Base {
@@ -75,7 +75,7 @@ struct CfCmd_Transform_SetAsLastSibling : CfCmd_Base {
 
     void Run() override { _transform->SetAsLastSibling(); }
 };
-using CfCmd_Transform_SetAsLastSibling_MBeh = CfCmd_Base_T_MBeh<CfCmd_Transform_SetAsLastSibling>;
+struct CfCmd_Transform_SetAsLastSibling_MBeh : CfCmd_Base_T_MBeh<CfCmd_Transform_SetAsLastSibling> {};
 
 struct CfCmd_Transform_SetPosFromGameObjProvider : CfCmd_Base {
     std::string _gameObjKey;
@@ -87,7 +87,7 @@ struct CfCmd_Transform_SetPosFromGameObjProvider : CfCmd_Base {
 
     void Run() override { _target->SetPosition(_provider->Get(_gameObjKey)->position()); }
 };
-using CfCmd_Transform_SetPosFromGameObjProvider_MBeh = CfCmd_Base_T_MBeh<CfCmd_Transform_SetPosFromGameObjProvider>;
+struct CfCmd_Transform_SetPosFromGameObjProvider_MBeh : CfCmd_Base_T_MBeh<CfCmd_Transform_SetPosFromGameObjProvider> {};
 
 struct CfCmd_Transform_SetPosFromTransform : CfCmd_Base {
     Ref<SceneObject> _moving;
@@ -101,7 +101,7 @@ struct CfCmd_Transform_SetPosFromTransform : CfCmd_Base {
         moving->SetPosition(ProvidedOr(_toOverride_GameObjProvider, _toPos)->position());
     }
 };
-using CfCmd_Transform_SetPosFromTransform_MBeh = CfCmd_Base_T_MBeh<CfCmd_Transform_SetPosFromTransform>;
+struct CfCmd_Transform_SetPosFromTransform_MBeh : CfCmd_Base_T_MBeh<CfCmd_Transform_SetPosFromTransform> {};
 
 struct CfCmd_Transform_SetValues_FromTransform : CfCmd_Base {
     Ref<SceneObject> _change;
@@ -117,7 +117,7 @@ struct CfCmd_Transform_SetValues_FromTransform : CfCmd_Base {
         if (_setScaleLocal) _change->SetLocalScale(_toPos->localScale());
     }
 };
-using CfCmd_Transform_SetValues_FromTransform_MBeh = CfCmd_Base_T_MBeh<CfCmd_Transform_SetValues_FromTransform>;
+struct CfCmd_Transform_SetValues_FromTransform_MBeh : CfCmd_Base_T_MBeh<CfCmd_Transform_SetValues_FromTransform> {};
 
 // Heads for where `_to` is now, in game time.
 struct CfCmd_TweenMove : CfCmd_Base {
@@ -134,4 +134,4 @@ struct CfCmd_TweenMove : CfCmd_Base {
         tween.OnComplete([this, pinned = pin()] { CfCmd_Extensions::Run(_onCompleteCommands); });
     }
 };
-using CfCmd_TweenMove_MBeh = CfCmd_Base_T_MBeh<CfCmd_TweenMove>;
+struct CfCmd_TweenMove_MBeh : CfCmd_Base_T_MBeh<CfCmd_TweenMove> {};

@@ -32,7 +32,7 @@ private:
         system.Play();
     }
 };
-using CfCmd_Particle_Play_MBeh = CfCmd_Base_T_MBeh<CfCmd_Particle_Play>;
+struct CfCmd_Particle_Play_MBeh : CfCmd_Base_T_MBeh<CfCmd_Particle_Play> {};
 
 // Sets an amount that a float or an integer provider gives. Anything else, or a negative amount, is only logged.
 struct CfCmd_Particle_Amount_Base : CfCmd_Base {
@@ -59,9 +59,9 @@ private:
 struct CfCmd_Particle_EmissionRate : CfCmd_Particle_Amount_Base {
     void Set(float amount) override { _particle->rate = amount; }
 };
-using CfCmd_Particle_EmissionRate_MBeh = CfCmd_Base_T_MBeh<CfCmd_Particle_EmissionRate>;
+struct CfCmd_Particle_EmissionRate_MBeh : CfCmd_Base_T_MBeh<CfCmd_Particle_EmissionRate> {};
 
 struct CfCmd_Particle_Emission_SetBurst : CfCmd_Particle_Amount_Base {
     void Set(float amount) override { _particle->bursts.at(0).count = Math::RoundToInt(amount); }
 };
-using CfCmd_Particle_Emission_SetBurst_MBeh = CfCmd_Base_T_MBeh<CfCmd_Particle_Emission_SetBurst>;
+struct CfCmd_Particle_Emission_SetBurst_MBeh : CfCmd_Base_T_MBeh<CfCmd_Particle_Emission_SetBurst> {};

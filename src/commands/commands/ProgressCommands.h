@@ -24,7 +24,7 @@ struct CfCmd_Coins_Diff : CfCmd_Base {
         player.ReplaceCoins(std::max(0, Math::SaturatingAdd(player.coins().Value, _diffCoins)));
     }
 };
-using CfCmd_Coins_Diff_MBeh = CfCmd_Base_T_MBeh<CfCmd_Coins_Diff>;
+struct CfCmd_Coins_Diff_MBeh : CfCmd_Base_T_MBeh<CfCmd_Coins_Diff> {};
 
 struct CfCmd_Unlock_AllHelmets : CfCmd_Base {
     void Run() override {
@@ -34,13 +34,13 @@ struct CfCmd_Unlock_AllHelmets : CfCmd_Base {
         Contexts::sharedInstance().gameState.ReplaceUnlockedHelmets(helmets);
     }
 };
-using CfCmd_Unlock_AllHelmets_MBeh = CfCmd_Base_T_MBeh<CfCmd_Unlock_AllHelmets>;
+struct CfCmd_Unlock_AllHelmets_MBeh : CfCmd_Base_T_MBeh<CfCmd_Unlock_AllHelmets> {};
 
 // Until the game is closed.
 struct CfCmd_Unlock_AllCharacters : CfCmd_Base {
     void Run() override { services().Config->Minotaur_OpenAtLevelI(0); }
 };
-using CfCmd_Unlock_AllCharacters_MBeh = CfCmd_Base_T_MBeh<CfCmd_Unlock_AllCharacters>;
+struct CfCmd_Unlock_AllCharacters_MBeh : CfCmd_Base_T_MBeh<CfCmd_Unlock_AllCharacters> {};
 
 struct CfCmd_TutFinished : CfCmd_Base {
     bool _value = false;
@@ -48,17 +48,17 @@ struct CfCmd_TutFinished : CfCmd_Base {
 
     void Run() override { Contexts::sharedInstance().tut.isTutorFinishedComp(_value); }
 };
-using CfCmd_TutFinished_MBeh = CfCmd_Base_T_MBeh<CfCmd_TutFinished>;
+struct CfCmd_TutFinished_MBeh : CfCmd_Base_T_MBeh<CfCmd_TutFinished> {};
 
 struct CfCmd_Tut_Equip_Finish : CfCmd_Base {
     void Run() override { Contexts::sharedInstance().tut.isTut_Equip_Finished(true); }
 };
-using CfCmd_Tut_Equip_Finish_MBeh = CfCmd_Base_T_MBeh<CfCmd_Tut_Equip_Finish>;
+struct CfCmd_Tut_Equip_Finish_MBeh : CfCmd_Base_T_MBeh<CfCmd_Tut_Equip_Finish> {};
 
 struct CfCmd_ReloadLevelCur : CfCmd_Base {
     void Run() override { Utils::ReloadCurLevel(Contexts::sharedInstance()); }
 };
-using CfCmd_ReloadLevelCur_MBeh = CfCmd_Base_T_MBeh<CfCmd_ReloadLevelCur>;
+struct CfCmd_ReloadLevelCur_MBeh : CfCmd_Base_T_MBeh<CfCmd_ReloadLevelCur> {};
 
 // The field holds a level's number, counted from 1. Anything else is ignored: the level is saved, and the game could
 // not start again from one that does not exist.
@@ -73,7 +73,7 @@ struct CfCmd_GoToLevel : CfCmd_Base {
         if (StaticPlayer().level_CurI().Value != levelI) Utils::GoToLevelI(Contexts::sharedInstance(), levelI);
     }
 };
-using CfCmd_GoToLevel_MBeh = CfCmd_Base_T_MBeh<CfCmd_GoToLevel>;
+struct CfCmd_GoToLevel_MBeh : CfCmd_Base_T_MBeh<CfCmd_GoToLevel> {};
 
 struct CfCmd_ResetSaveDataAndQuit : CfCmd_Base {
     void Run() override {
@@ -83,4 +83,4 @@ struct CfCmd_ResetSaveDataAndQuit : CfCmd_Base {
         AppExtensions::QuitApp();
     }
 };
-using CfCmd_ResetSaveDataAndQuit_MBeh = CfCmd_Base_T_MBeh<CfCmd_ResetSaveDataAndQuit>;
+struct CfCmd_ResetSaveDataAndQuit_MBeh : CfCmd_Base_T_MBeh<CfCmd_ResetSaveDataAndQuit> {};

@@ -19,7 +19,7 @@ struct CfCmd_Service_Audio_PlayUiSound : CfCmd_Base {
 
     void Run() override { services().PreEnt->Audio_Ui_PlaySoundId(Contexts::sharedInstance(), _soundId); }
 };
-using CfCmd_Service_Audio_PlayUiSound_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Audio_PlayUiSound>;
+struct CfCmd_Service_Audio_PlayUiSound_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Audio_PlayUiSound> {};
 
 struct CfCmd_Service_Music_Play : CfCmd_Base {
     bool _value = true;  // False stops it.
@@ -31,7 +31,7 @@ struct CfCmd_Service_Music_Play : CfCmd_Base {
 
     void Run() override { _value ? services().Music->Play(_soundId, _isForce) : services().Music->Stop(_soundId); }
 };
-using CfCmd_Service_Music_Play_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Music_Play>;
+struct CfCmd_Service_Music_Play_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Music_Play> {};
 
 struct CfCmd_Service_Cam_SetPriority : CfCmd_Base {
     int _value = 0;
@@ -42,7 +42,7 @@ struct CfCmd_Service_Cam_SetPriority : CfCmd_Base {
 
     void Run() override { services().Cam->Cam_SetPriority(_id, _value); }
 };
-using CfCmd_Service_Cam_SetPriority_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cam_SetPriority>;
+struct CfCmd_Service_Cam_SetPriority_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cam_SetPriority> {};
 
 struct CfCmd_Service_Cam_ShakeAt : CfCmd_Base {
     std::string _shakeId;
@@ -57,17 +57,17 @@ struct CfCmd_Service_Cam_ShakeAt : CfCmd_Base {
         services().CamShake->ShakeAt(_posOverride.object() ? _posOverride->position() : _pos, _velocity, _shakeId);
     }
 };
-using CfCmd_Service_Cam_ShakeAt_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cam_ShakeAt>;
+struct CfCmd_Service_Cam_ShakeAt_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cam_ShakeAt> {};
 
 struct CfCmd_Service_ScreenFlash_Flash : CfCmd_Base {
     void Run() override { services().ScreenFlash->Flash(); }
 };
-using CfCmd_Service_ScreenFlash_Flash_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_ScreenFlash_Flash>;
+struct CfCmd_Service_ScreenFlash_Flash_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_ScreenFlash_Flash> {};
 
 struct CfCmd_Service_ScreenFlash_FlashMini : CfCmd_Base {
     void Run() override { services().ScreenFlash->FlashMini(); }
 };
-using CfCmd_Service_ScreenFlash_FlashMini_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_ScreenFlash_FlashMini>;
+struct CfCmd_Service_ScreenFlash_FlashMini_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_ScreenFlash_FlashMini> {};
 
 struct CfCmd_Service_Time_ShiftTimescaleInSec : CfCmd_Base {
     float _value = 0;
@@ -76,7 +76,7 @@ struct CfCmd_Service_Time_ShiftTimescaleInSec : CfCmd_Base {
 
     void Run() override { services().Time->ShiftTimeScaleInSec(_value, _secReal); }
 };
-using CfCmd_Service_Time_ShiftTimescaleInSec_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Time_ShiftTimescaleInSec>;
+struct CfCmd_Service_Time_ShiftTimescaleInSec_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Time_ShiftTimescaleInSec> {};
 
 struct CfCmd_Haptic : CfCmd_Base {
     HapticType _haptic = HapticType::LightImpact;
@@ -86,7 +86,7 @@ struct CfCmd_Haptic : CfCmd_Base {
         if (Contexts::sharedInstance().settings.vibrateOn().Value) kits::Haptics::current().Pulse(_haptic);
     }
 };
-using CfCmd_Haptic_MBeh = CfCmd_Base_T_MBeh<CfCmd_Haptic>;
+struct CfCmd_Haptic_MBeh : CfCmd_Base_T_MBeh<CfCmd_Haptic> {};
 
 // Waits a frame: an entity that is made inside a listener would miss the systems that give it its view.
 struct CfCmd_Service_Helper_SpawnCoins002 : CfCmd_Base {
@@ -99,7 +99,7 @@ struct CfCmd_Service_Helper_SpawnCoins002 : CfCmd_Base {
             [this] { services().Helper->SpawnCoins002(Contexts::sharedInstance(), _pos->position(), _count); }, pin());
     }
 };
-using CfCmd_Service_Helper_SpawnCoins002_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Helper_SpawnCoins002>;
+struct CfCmd_Service_Helper_SpawnCoins002_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Helper_SpawnCoins002> {};
 
 struct CfCmd_CoinsMover_Begin : CfCmd_Base {
     Ref<CoinsMover_MBeh> _coinsMover;
@@ -107,12 +107,12 @@ struct CfCmd_CoinsMover_Begin : CfCmd_Base {
 
     void Run() override { _coinsMover->Begin(); }
 };
-using CfCmd_CoinsMover_Begin_MBeh = CfCmd_Base_T_MBeh<CfCmd_CoinsMover_Begin>;
+struct CfCmd_CoinsMover_Begin_MBeh : CfCmd_Base_T_MBeh<CfCmd_CoinsMover_Begin> {};
 
 struct CfCmd_Service_Leaderboard_Show : CfCmd_Base {
     void Run() override { services().Leaderboard->Show_Ui(); }
 };
-using CfCmd_Service_Leaderboard_Show_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Leaderboard_Show>;
+struct CfCmd_Service_Leaderboard_Show_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Leaderboard_Show> {};
 
 // The game goes on without an advertisement service.
 template <void (IAdService::*Operation)()>
@@ -124,10 +124,10 @@ struct CfCmd_Ad_Banner : CfCmd_Base {
 };
 
 struct CfCmd_Ad_Banner_Load : CfCmd_Ad_Banner<&IAdService::Banner_Load> {};
-using CfCmd_Ad_Banner_Load_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Load>;
+struct CfCmd_Ad_Banner_Load_MBeh : CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Load> {};
 
 struct CfCmd_Ad_Banner_Show : CfCmd_Ad_Banner<&IAdService::Banner_Show> {};
-using CfCmd_Ad_Banner_Show_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Show>;
+struct CfCmd_Ad_Banner_Show_MBeh : CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Show> {};
 
 struct CfCmd_Ad_Banner_Hide : CfCmd_Ad_Banner<&IAdService::Banner_Hide> {};
-using CfCmd_Ad_Banner_Hide_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Hide>;
+struct CfCmd_Ad_Banner_Hide_MBeh : CfCmd_Base_T_MBeh<CfCmd_Ad_Banner_Hide> {};

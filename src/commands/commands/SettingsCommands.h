@@ -36,19 +36,19 @@ struct CfCmd_Settings_MusicOn : CfCmd_Settings_Base {
     bool IsOn(SettingsContext& settings) const override { return settings.musicOn().Value; }
     void Set(SettingsContext& settings, bool on) const override { settings.ReplaceMusicOn(on); }
 };
-using CfCmd_Settings_MusicOn_MBeh = CfCmd_Base_T_MBeh<CfCmd_Settings_MusicOn>;
+struct CfCmd_Settings_MusicOn_MBeh : CfCmd_Base_T_MBeh<CfCmd_Settings_MusicOn> {};
 
 struct CfCmd_Settings_SoundOn : CfCmd_Settings_Base {
     bool IsOn(SettingsContext& settings) const override { return settings.soundOn().Value; }
     void Set(SettingsContext& settings, bool on) const override { settings.ReplaceSoundOn(on); }
 };
-using CfCmd_Settings_SoundOn_MBeh = CfCmd_Base_T_MBeh<CfCmd_Settings_SoundOn>;
+struct CfCmd_Settings_SoundOn_MBeh : CfCmd_Base_T_MBeh<CfCmd_Settings_SoundOn> {};
 
 struct CfCmd_Settings_VibrateOn : CfCmd_Settings_Base {
     bool IsOn(SettingsContext& settings) const override { return settings.vibrateOn().Value; }
     void Set(SettingsContext& settings, bool on) const override { settings.ReplaceVibrateOn(on); }
 };
-using CfCmd_Settings_VibrateOn_MBeh = CfCmd_Base_T_MBeh<CfCmd_Settings_VibrateOn>;
+struct CfCmd_Settings_VibrateOn_MBeh : CfCmd_Base_T_MBeh<CfCmd_Settings_VibrateOn> {};
 
 struct CfCmd_Localize_SetLang : CfCmd_Base {
     Lang _value = Lang::Undefined;
@@ -59,7 +59,7 @@ struct CfCmd_Localize_SetLang : CfCmd_Base {
         if (localization.LangCur() != _value) localization.LangCur(_value);
     }
 };
-using CfCmd_Localize_SetLang_MBeh = CfCmd_Base_T_MBeh<CfCmd_Localize_SetLang>;
+struct CfCmd_Localize_SetLang_MBeh : CfCmd_Base_T_MBeh<CfCmd_Localize_SetLang> {};
 
 // Turns the plain background for video recordings on or off.
 struct CfCmd_ChromaKey_Toggle : CfCmd_Base {
@@ -69,4 +69,4 @@ struct CfCmd_ChromaKey_Toggle : CfCmd_Base {
         state.ReplaceGameSkin_Index(state.gameSkin_Index().Value);  // So that the skin is applied again.
     }
 };
-using CfCmd_ChromaKey_Toggle_MBeh = CfCmd_Base_T_MBeh<CfCmd_ChromaKey_Toggle>;
+struct CfCmd_ChromaKey_Toggle_MBeh : CfCmd_Base_T_MBeh<CfCmd_ChromaKey_Toggle> {};

@@ -21,7 +21,7 @@ struct CfCmd_SetString : CfCmd_Base {
 
     void Run() override { _text->text = ProvidedOr(_providerStringOverride, _value).value_or(""); }
 };
-using CfCmd_Text_SetString_MBeh = CfCmd_Base_T_MBeh<CfCmd_SetString>;
+struct CfCmd_Text_SetString_MBeh : CfCmd_Base_T_MBeh<CfCmd_SetString> {};
 
 struct CfCmd_Text_SetInt32 : CfCmd_Base {
     int _offset = 0;
@@ -36,7 +36,7 @@ struct CfCmd_Text_SetInt32 : CfCmd_Base {
         _text->text = Format(ProvidedOr(_formatProvider.As<IStringProvider>(), _format).value_or(""), number);
     }
 };
-using CfCmd_Text_SetInt32_MBeh = CfCmd_Base_T_MBeh<CfCmd_Text_SetInt32>;
+struct CfCmd_Text_SetInt32_MBeh : CfCmd_Base_T_MBeh<CfCmd_Text_SetInt32> {};
 
 // Shows the balance together with the coins of this level, which are not banked yet.
 struct CfCmd_SetCoins : CfCmd_Base {
@@ -49,7 +49,7 @@ struct CfCmd_SetCoins : CfCmd_Base {
                                                          contexts.gameState.coins_CollectedInThisLevel().Value));
     }
 };
-using CfCmd_Text_SetCoins_MBeh = CfCmd_Base_T_MBeh<CfCmd_SetCoins>;
+struct CfCmd_Text_SetCoins_MBeh : CfCmd_Base_T_MBeh<CfCmd_SetCoins> {};
 
 // Makes outlines a share of a rectangle's size.
 struct CfCmd_Outline_SizeFromRect : CfCmd_Base {
@@ -66,7 +66,7 @@ struct CfCmd_Outline_SizeFromRect : CfCmd_Base {
         if (_smoothOutline) _smoothOutline->effectDistance = distance;
     }
 };
-using CfCmd_Outline_SizeFromRect_MBeh = CfCmd_Base_T_MBeh<CfCmd_Outline_SizeFromRect>;
+struct CfCmd_Outline_SizeFromRect_MBeh : CfCmd_Base_T_MBeh<CfCmd_Outline_SizeFromRect> {};
 
 struct CfCmd_Image_Color : CfCmd_Base {
     Ref<ui::Image> _image;
@@ -75,7 +75,7 @@ struct CfCmd_Image_Color : CfCmd_Base {
 
     void Run() override { _image->color = _value; }
 };
-using CfCmd_Image_Color_MBeh = CfCmd_Base_T_MBeh<CfCmd_Image_Color>;
+struct CfCmd_Image_Color_MBeh : CfCmd_Base_T_MBeh<CfCmd_Image_Color> {};
 
 struct CfCmd_Image_SetFilledValue : CfCmd_Base {
     Ref<IProvider<float>> _providerSingle;
@@ -84,7 +84,7 @@ struct CfCmd_Image_SetFilledValue : CfCmd_Base {
 
     void Run() override { _image->fillAmount = Math::Clamp01(_providerSingle->Get()); }
 };
-using CfCmd_Image_SetFilledValue_MBeh = CfCmd_Base_T_MBeh<CfCmd_Image_SetFilledValue>;
+struct CfCmd_Image_SetFilledValue_MBeh : CfCmd_Base_T_MBeh<CfCmd_Image_SetFilledValue> {};
 
 struct CfCmd_Slider_SetValue : CfCmd_Base {
     Ref<IProvider<float>> _providerSingle;
@@ -93,7 +93,7 @@ struct CfCmd_Slider_SetValue : CfCmd_Base {
 
     void Run() override { _slider->SetValue(_providerSingle->Get()); }
 };
-using CfCmd_Slider_SetValue_MBeh = CfCmd_Base_T_MBeh<CfCmd_Slider_SetValue>;
+struct CfCmd_Slider_SetValue_MBeh : CfCmd_Base_T_MBeh<CfCmd_Slider_SetValue> {};
 
 struct CfCmd_Button_Interactable : CfCmd_Base {
     bool _value = false;
@@ -103,7 +103,7 @@ struct CfCmd_Button_Interactable : CfCmd_Base {
 
     void Run() override { _btn->interactable = ProvidedOr(_valueOverride, _value); }
 };
-using CfCmd_Button_Interactable_MBeh = CfCmd_Base_T_MBeh<CfCmd_Button_Interactable>;
+struct CfCmd_Button_Interactable_MBeh : CfCmd_Base_T_MBeh<CfCmd_Button_Interactable> {};
 
 // Starts or stops a button's call for attention. A loop that is playing is not started again.
 struct CfCmd_UiButton_NormalLoopAnim_Enabled : CfCmd_Base {
@@ -117,7 +117,7 @@ struct CfCmd_UiButton_NormalLoopAnim_Enabled : CfCmd_Base {
         _value ? _uiBtn->PlayLoop() : _uiBtn->StopLoop();
     }
 };
-using CfCmd_UiButton_NormalLoopAnim_Enabled_MBeh = CfCmd_Base_T_MBeh<CfCmd_UiButton_NormalLoopAnim_Enabled>;
+struct CfCmd_UiButton_NormalLoopAnim_Enabled_MBeh : CfCmd_Base_T_MBeh<CfCmd_UiButton_NormalLoopAnim_Enabled> {};
 
 struct CfCmd_CanvasGroup_Alpha : CfCmd_Base {
     float _alpha = 0;
@@ -126,7 +126,7 @@ struct CfCmd_CanvasGroup_Alpha : CfCmd_Base {
 
     void Run() override { _canvasGroup->alpha = _alpha; }
 };
-using CfCmd_CanvasGroup_Alpha_MBeh = CfCmd_Base_T_MBeh<CfCmd_CanvasGroup_Alpha>;
+struct CfCmd_CanvasGroup_Alpha_MBeh : CfCmd_Base_T_MBeh<CfCmd_CanvasGroup_Alpha> {};
 
 // Hides and shows a canvas by turns. Hidden, it still takes presses.
 struct CfCmd_CanvasGroup_Alpha_Toggle : CfCmd_Base {
@@ -139,7 +139,7 @@ struct CfCmd_CanvasGroup_Alpha_Toggle : CfCmd_Base {
         _isOn = !_isOn;
     }
 };
-using CfCmd_CanvasGroup_Alpha_Toggle_MBeh = CfCmd_Base_T_MBeh<CfCmd_CanvasGroup_Alpha_Toggle>;
+struct CfCmd_CanvasGroup_Alpha_Toggle_MBeh : CfCmd_Base_T_MBeh<CfCmd_CanvasGroup_Alpha_Toggle> {};
 
 struct CfCmd_Canvas_Order : CfCmd_Base {
     int _order = 0;
@@ -148,4 +148,4 @@ struct CfCmd_Canvas_Order : CfCmd_Base {
 
     void Run() override { _canvas->sortingOrder = _order; }
 };
-using CfCmd_Canvas_Order_MBeh = CfCmd_Base_T_MBeh<CfCmd_Canvas_Order>;
+struct CfCmd_Canvas_Order_MBeh : CfCmd_Base_T_MBeh<CfCmd_Canvas_Order> {};

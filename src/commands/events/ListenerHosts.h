@@ -44,12 +44,12 @@ template <class Ent>
 using AnySubscriptions = OnOwnEntity<SubscriptionList<Ent, Sub_Ent_Any_Base_MBeh>>;
 using SelfSubscriptions = SubscriptionList<GameEntity, Sub_Ent_Self_Base_MBeh>;
 
-using OnEnableDisable_GameAny_Sub_MBeh = WhileEnabled<AnySubscriptions<GameEntity>>;
-using OnEnableDisable_GameStateAny_Sub_MBeh = WhileEnabled<AnySubscriptions<GameStateEntity>>;
-using OnEnableDisable_SettingsAny_Sub_MBeh = WhileEnabled<AnySubscriptions<SettingsEntity>>;
-using OnEnableDisable_CmdAny_Sub_MBeh = WhileEnabled<AnySubscriptions<CmdEntity>>;
-using OnEnt_GameAny_Sub_MBeh = WhileLinked<AnySubscriptions<GameEntity>>;
-using OnEnt_CmdAny_Sub_MBeh = WhileLinked<AnySubscriptions<CmdEntity>>;
+struct OnEnableDisable_GameAny_Sub_MBeh : WhileEnabled<AnySubscriptions<GameEntity>> {};
+struct OnEnableDisable_GameStateAny_Sub_MBeh : WhileEnabled<AnySubscriptions<GameStateEntity>> {};
+struct OnEnableDisable_SettingsAny_Sub_MBeh : WhileEnabled<AnySubscriptions<SettingsEntity>> {};
+struct OnEnableDisable_CmdAny_Sub_MBeh : WhileEnabled<AnySubscriptions<CmdEntity>> {};
+struct OnEnt_GameAny_Sub_MBeh : WhileLinked<AnySubscriptions<GameEntity>> {};
+struct OnEnt_CmdAny_Sub_MBeh : WhileLinked<AnySubscriptions<CmdEntity>> {};
 
 struct OnEnableDisable_GameSelf_Sub_MBeh : WhileEnabled<OnLinkedEntity<SelfSubscriptions>> {
     Ref<ProviderGameEnt_Base_MBeh> _provider;
@@ -73,14 +73,14 @@ protected:
     void Handle(GameEntity&, const Component&) override { CfCmd_Extensions::Run(_commandsTrue); }
 };
 
-using OnEnt_Dead_Commands_MBeh = WhileLinked<OnLinkedEntity<RunCommands<DeadEvent>>>;
-using OnEnt_Enemy_Focused_Commands_MBeh = WhileLinked<OnLinkedEntity<RunCommands<Enemy_FocusedEvent>>>;
-using OnEnt_Size_Commands_MBeh = WhileLinked<OnLinkedEntity<StoreAndRun<SizeEvent>>>;
-using OnEnt_Coins_Commands_MBeh = WhileLinked<OnProvidedEntity<StoreAndRun<GameCoinsEvent>>>;
-using OnEnt_CoinsCollectFlag_Commands_MBeh = WhileLinked<OnProvidedEntity<OnCoinArrived>>;
-using OnEnableDisable_EntCoins_Commands_MBeh = WhileEnabled<OnProvidedEntity<StoreAndRun<GameCoinsEvent>>>;
-using OnEnt_AnyGameSessionEnd_MBeh = WhileLinked<OnOwnEntity<RunCommands<AnyGameSession_EndEvent>>>;
-using OnAnyInputPlayerTouchDown_MBeh = WhileEnabled<OnOwnEntity<RunCommands<AnyInput_Player_TouchDownEvent>>>;
-using OnAnyInputPowerBarOn_MBeh = WhileEnabled<OnOwnEntity<ChooseCommands<AnyInput_PowerBar_OnEvent>>>;
+struct OnEnt_Dead_Commands_MBeh : WhileLinked<OnLinkedEntity<RunCommands<DeadEvent>>> {};
+struct OnEnt_Enemy_Focused_Commands_MBeh : WhileLinked<OnLinkedEntity<RunCommands<Enemy_FocusedEvent>>> {};
+struct OnEnt_Size_Commands_MBeh : WhileLinked<OnLinkedEntity<StoreAndRun<SizeEvent>>> {};
+struct OnEnt_Coins_Commands_MBeh : WhileLinked<OnProvidedEntity<StoreAndRun<GameCoinsEvent>>> {};
+struct OnEnt_CoinsCollectFlag_Commands_MBeh : WhileLinked<OnProvidedEntity<OnCoinArrived>> {};
+struct OnEnableDisable_EntCoins_Commands_MBeh : WhileEnabled<OnProvidedEntity<StoreAndRun<GameCoinsEvent>>> {};
+struct OnEnt_AnyGameSessionEnd_MBeh : WhileLinked<OnOwnEntity<RunCommands<AnyGameSession_EndEvent>>> {};
+struct OnAnyInputPlayerTouchDown_MBeh : WhileEnabled<OnOwnEntity<RunCommands<AnyInput_Player_TouchDownEvent>>> {};
+struct OnAnyInputPowerBarOn_MBeh : WhileEnabled<OnOwnEntity<ChooseCommands<AnyInput_PowerBar_OnEvent>>> {};
 // True when the hero has come up to an enemy, false when he leaves for the next.
-using OnAnyPlayerReachedEnemy_MBeh = WhileEnabled<OnOwnEntity<ChooseCommands<AnyPlayer_ReachedEnemyEvent>>>;
+struct OnAnyPlayerReachedEnemy_MBeh : WhileEnabled<OnOwnEntity<ChooseCommands<AnyPlayer_ReachedEnemyEvent>>> {};

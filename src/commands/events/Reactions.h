@@ -49,16 +49,16 @@ protected:
     }
 };
 
-using OnCharge01_EntActions_MBeh = RedirectedReaction<RunActions<Charge_Progress01Event>>;
-using OnColor_EntActions_MBeh = Reaction<RunActions<ColorEvent>>;
-using OnDead_EntActions_MBeh = Reaction<RunActions<DeadEvent>>;
-using OnDeadType_Switch_EntActions_MBeh = RedirectedReaction<ActionsByDeathType>;
-using OnHpDamageTakeThisFrame_EntActions_MBeh = Reaction<UnlessDead<RunActions<Hp_DamageTake_ThisFrameEvent>>>;
-using OnMaterial_EntActions_MBeh = Reaction<RunActions<MaterialEvent>>;
-using OnPlayerName_EntActions_MBeh = Reaction<RunActions<PlayerNameEvent>>;
-using OnPlayerScoreState_Switch_EntActions_MBeh = Reaction<ActionsByScoreState>;
-using OnShoot_EntActions_MBeh = Reaction<RunActions<ShootEvent>>;
-using OnShootPrepare_EntActions_MBeh = Reaction<RunActions<Shoot_PrepareEvent>>;
+struct OnCharge01_EntActions_MBeh : RedirectedReaction<RunActions<Charge_Progress01Event>> {};
+struct OnColor_EntActions_MBeh : Reaction<RunActions<ColorEvent>> {};
+struct OnDead_EntActions_MBeh : Reaction<RunActions<DeadEvent>> {};
+struct OnDeadType_Switch_EntActions_MBeh : RedirectedReaction<ActionsByDeathType> {};
+struct OnHpDamageTakeThisFrame_EntActions_MBeh : Reaction<UnlessDead<RunActions<Hp_DamageTake_ThisFrameEvent>>> {};
+struct OnMaterial_EntActions_MBeh : Reaction<RunActions<MaterialEvent>> {};
+struct OnPlayerName_EntActions_MBeh : Reaction<RunActions<PlayerNameEvent>> {};
+struct OnPlayerScoreState_Switch_EntActions_MBeh : Reaction<ActionsByScoreState> {};
+struct OnShoot_EntActions_MBeh : Reaction<RunActions<ShootEvent>> {};
+struct OnShootPrepare_EntActions_MBeh : Reaction<RunActions<Shoot_PrepareEvent>> {};
 
 class OnView_State_RendererEnabled_EntActions_MBeh : public Reaction<ChooseActions<View_State_RendererEnabledEvent>> {
     void Handle(GameEntity& entity, const Component& enabled) override { RunFor(enabled.Value, entity); }

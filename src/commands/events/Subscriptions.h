@@ -52,18 +52,18 @@ protected:
     void Handle(CmdEntity& entity, const Component& result) override;
 };
 
-using Sub_Ent_CmdAny_HitRegular_Commands_MBeh = EventSubscription<RunCommands<AnyHit_RegularEvent>>;
-using Sub_Ent_CmdAny_HitPerfect_Commands_MBeh = EventSubscription<RunCommands<AnyHit_PerfectEvent>>;
-using Sub_Ent_CmdAny_HitMiss_Commands_MBeh = EventSubscription<RunCommands<AnyHit_MissEvent>>;
-using Sub_Ent_CmdAny_GameWinBegin_Commands_MBeh = EventSubscription<RunCommands<CmdAnyGameWin_BeginEvent>>;
-using Sub_Ent_CmdAny_GameWinBeginStand_MBeh = EventSubscription<RunCommands<AnyGameWin_BeginStandEvent>>;
-using Sub_Ent_CmdAny_GameLoseBegin_Commands_MBeh = EventSubscription<RunCommands<CmdAnyGameLose_BeginEvent>>;
-using Sub_Ent_CmdAny_GameContinueBegin_Commands_MBeh = EventSubscription<RunCommands<AnyGameContinue_BeginEvent>>;
-using Sub_Ent_CmdAny_PlayerDied_Commands_MBeh = EventSubscription<RunCommands<AnyPlayerDiedEvent>>;
-using Sub_Ent_CmdAny_PlayerReachedFirstEnemy_Commands_MBeh =
-    EventSubscription<RunCommands<AnyPlayer_ReachedFirstEnemyEvent>>;
-using Sub_Ent_CmdAny_EnemyDied_Commands_MBeh = EventSubscription<StoreAndRun<AnyEnemy_DiedEvent>>;
-using Sub_Ent_CmdAny_EquipBuyResult_Commands_MBeh = EventSubscription<OnPurchaseResult>;
+struct Sub_Ent_CmdAny_HitRegular_Commands_MBeh : EventSubscription<RunCommands<AnyHit_RegularEvent>> {};
+struct Sub_Ent_CmdAny_HitPerfect_Commands_MBeh : EventSubscription<RunCommands<AnyHit_PerfectEvent>> {};
+struct Sub_Ent_CmdAny_HitMiss_Commands_MBeh : EventSubscription<RunCommands<AnyHit_MissEvent>> {};
+struct Sub_Ent_CmdAny_GameWinBegin_Commands_MBeh : EventSubscription<RunCommands<CmdAnyGameWin_BeginEvent>> {};
+struct Sub_Ent_CmdAny_GameWinBeginStand_MBeh : EventSubscription<RunCommands<AnyGameWin_BeginStandEvent>> {};
+struct Sub_Ent_CmdAny_GameLoseBegin_Commands_MBeh : EventSubscription<RunCommands<CmdAnyGameLose_BeginEvent>> {};
+struct Sub_Ent_CmdAny_GameContinueBegin_Commands_MBeh : EventSubscription<RunCommands<AnyGameContinue_BeginEvent>> {};
+struct Sub_Ent_CmdAny_PlayerDied_Commands_MBeh : EventSubscription<RunCommands<AnyPlayerDiedEvent>> {};
+struct Sub_Ent_CmdAny_PlayerReachedFirstEnemy_Commands_MBeh
+    : EventSubscription<RunCommands<AnyPlayer_ReachedFirstEnemyEvent>> {};
+struct Sub_Ent_CmdAny_EnemyDied_Commands_MBeh : EventSubscription<StoreAndRun<AnyEnemy_DiedEvent>> {};
+struct Sub_Ent_CmdAny_EquipBuyResult_Commands_MBeh : EventSubscription<OnPurchaseResult> {};
 
 // Any game entity.
 
@@ -73,10 +73,11 @@ protected:
     void Handle(GameEntity& enemy, const Component& focused) override;
 };
 
-using Sub_Ent_GameAny_EnemyCurPower_Commands_MBeh = StateSubscription<StoreAndRun<AnyEnemy_CurPowerEvent>>;
-using Sub_Ent_GameAny_ScoreBest_Commands_MBeh = StateSubscription<StoreAndRun<AnyScore_BestEvent>>;
-using Sub_Ent_GameAny_EnemyFocused_Commands_MBeh = EventSubscription<OnAnyFocus>;
-using Sub_Ent_GameAny_PlayerReachedEnemy_Commands_MBeh = EventSubscription<StoreAndRun<AnyPlayer_ReachedEnemyEvent>>;
+struct Sub_Ent_GameAny_EnemyCurPower_Commands_MBeh : StateSubscription<StoreAndRun<AnyEnemy_CurPowerEvent>> {};
+struct Sub_Ent_GameAny_ScoreBest_Commands_MBeh : StateSubscription<StoreAndRun<AnyScore_BestEvent>> {};
+struct Sub_Ent_GameAny_EnemyFocused_Commands_MBeh : EventSubscription<OnAnyFocus> {};
+struct Sub_Ent_GameAny_PlayerReachedEnemy_Commands_MBeh : EventSubscription<StoreAndRun<AnyPlayer_ReachedEnemyEvent>> {
+};
 
 // One game entity.
 
@@ -129,36 +130,37 @@ protected:
     void Handle(GameEntity& entity, const Component& damage) override;
 };
 
-using Sub_Ent_GameSelf_Hp_Commands_MBeh = StateSubscription<OnHitPoints>;
-using Sub_Ent_GameSelf_Power_Commands_MBeh = StateSubscription<StoreAndRun<PowerEvent>>;
-using Sub_Ent_GameSelf_BossHandsStepI_MBeh = StateSubscription<StoreAndRun<BossHands_StepIEvent>>;
-using Sub_Ent_GameSelf_LevelCurI_Commands_MBeh = RedirectedSubscription<StoreAndRun<Level_CurIEvent>>;
-using Sub_Ent_GameSelf_Player_ViewRes_Commands_MBeh = RedirectedSubscription<StoreAndRun<Player_ViewResEvent>>;
-using Sub_Ent_GameSelf_ViewResId_MBeh = RedirectedSubscription<StoreAndRun<View_ResIdEvent>>;
-using Sub_Ent_GameSelf_EquipVisualLevelI_Commands_MBeh = RedirectedSubscription<StoreAndRun<Equip_VisualLevelIEvent>>;
-using Sub_Ent_GameSelf_Visible_Commands_MBeh = StateSubscription<StoreAndRun<VisibleEvent>>;
-using Sub_Ent_GameSelf_StatePerfect_Commands_MBeh = StateSubscription<ChooseCommands<State_PerfectEvent>>;
-using Sub_Ent_GameSelf_StateShaky_Commands_MBeh = StateSubscription<ChooseCommands<State_ShakyEvent>>;
-using Sub_Ent_GameSelf_Coins_Commands_MBeh = StateSubscription<StoreAndRun<GameCoinsEvent>>;
-using Sub_Ent_GameSelf_Score_Commands_MBeh = StateSubscription<StoreAndRun<ScoreEvent>>;
-using Sub_Ent_GameSelf_Size_Commands_MBeh = StateSubscription<StoreAndRun<SizeEvent>>;
-using Sub_Ent_GameSelf_Dead_Commands_MBeh = StateSubscription<OnDeath<DeadEvent>>;
-using Sub_Ent_GameSelf_DeadRemoved_Commands_MBeh = StateSubscription<OnDeath<DeadRemovedEvent>>;
-using Sub_Ent_GameSelf_EnemyFocused_Commands_MBeh = StateSubscription<RunCommands<Enemy_FocusedEvent>>;
-using Sub_Ent_GameSelf_DamageGiveTrigger_Commands_MBeh =
-    StateSubscription<UnlessDead<RunCommands<Hp_DamageGive_TriggerEvent>>>;
-using Sub_Ent_GameSelf_DamageTakeThisFrame_Commands_MBeh = StateSubscription<OnDamage>;
+struct Sub_Ent_GameSelf_Hp_Commands_MBeh : StateSubscription<OnHitPoints> {};
+struct Sub_Ent_GameSelf_Power_Commands_MBeh : StateSubscription<StoreAndRun<PowerEvent>> {};
+struct Sub_Ent_GameSelf_BossHandsStepI_MBeh : StateSubscription<StoreAndRun<BossHands_StepIEvent>> {};
+struct Sub_Ent_GameSelf_LevelCurI_Commands_MBeh : RedirectedSubscription<StoreAndRun<Level_CurIEvent>> {};
+struct Sub_Ent_GameSelf_Player_ViewRes_Commands_MBeh : RedirectedSubscription<StoreAndRun<Player_ViewResEvent>> {};
+struct Sub_Ent_GameSelf_ViewResId_MBeh : RedirectedSubscription<StoreAndRun<View_ResIdEvent>> {};
+struct Sub_Ent_GameSelf_EquipVisualLevelI_Commands_MBeh : RedirectedSubscription<StoreAndRun<Equip_VisualLevelIEvent>> {
+};
+struct Sub_Ent_GameSelf_Visible_Commands_MBeh : StateSubscription<StoreAndRun<VisibleEvent>> {};
+struct Sub_Ent_GameSelf_StatePerfect_Commands_MBeh : StateSubscription<ChooseCommands<State_PerfectEvent>> {};
+struct Sub_Ent_GameSelf_StateShaky_Commands_MBeh : StateSubscription<ChooseCommands<State_ShakyEvent>> {};
+struct Sub_Ent_GameSelf_Coins_Commands_MBeh : StateSubscription<StoreAndRun<GameCoinsEvent>> {};
+struct Sub_Ent_GameSelf_Score_Commands_MBeh : StateSubscription<StoreAndRun<ScoreEvent>> {};
+struct Sub_Ent_GameSelf_Size_Commands_MBeh : StateSubscription<StoreAndRun<SizeEvent>> {};
+struct Sub_Ent_GameSelf_Dead_Commands_MBeh : StateSubscription<OnDeath<DeadEvent>> {};
+struct Sub_Ent_GameSelf_DeadRemoved_Commands_MBeh : StateSubscription<OnDeath<DeadRemovedEvent>> {};
+struct Sub_Ent_GameSelf_EnemyFocused_Commands_MBeh : StateSubscription<RunCommands<Enemy_FocusedEvent>> {};
+struct Sub_Ent_GameSelf_DamageGiveTrigger_Commands_MBeh
+    : StateSubscription<UnlessDead<RunCommands<Hp_DamageGive_TriggerEvent>>> {};
+struct Sub_Ent_GameSelf_DamageTakeThisFrame_Commands_MBeh : StateSubscription<OnDamage> {};
 
 // Game state and settings.
 
-using Sub_Ent_GameStateAny_AdRewardAvailable_MBeh = StateSubscription<ChooseCommands<AnyAd_Reward_AvailableEvent>>;
-using Sub_Ent_GameStateAny_AdInterReady_MBeh = StateSubscription<ChooseCommands<AnyAd_Inter_ReadyEvent>>;
-using Sub_Ent_GameStateAny_DevMenuChromaKey_MBeh = StateSubscription<ChooseCommands<AnyDevMenu_ChromaKeyEvent>>;
-using Sub_Ent_GameStateAny_CoinsCollectedInThisLevel_Commands_MBeh =
-    StateSubscription<StoreAndRun<AnyCoins_CollectedInThisLevelEvent>>;
-using Sub_Ent_GameStateAny_UnlockedHelmets_MBeh = StateSubscription<StoreAndRun<AnyUnlockedHelmetsEvent>>;
-using Sub_Ent_GameStateAny_EnemySize_Commands_MBeh = StateSubscription<StoreAndRun<AnyEnemy_SizeEvent>>;
-using Sub_Ent_GameStateAny_Lang_Commands_MBeh = StateSubscription<StoreAndRun<AnyLangEvent>>;
-using Sub_Ent_SettingsAny_MusicOn_Commands_MBeh = StateSubscription<ChooseCommands<AnyMusicOnEvent>>;
-using Sub_Ent_SettingsAny_SoundOn_Commands_MBeh = StateSubscription<ChooseCommands<AnySoundOnEvent>>;
-using Sub_Ent_SettingsAny_VibrateOn_Commands_MBeh = StateSubscription<ChooseCommands<AnyVibrateOnEvent>>;
+struct Sub_Ent_GameStateAny_AdRewardAvailable_MBeh : StateSubscription<ChooseCommands<AnyAd_Reward_AvailableEvent>> {};
+struct Sub_Ent_GameStateAny_AdInterReady_MBeh : StateSubscription<ChooseCommands<AnyAd_Inter_ReadyEvent>> {};
+struct Sub_Ent_GameStateAny_DevMenuChromaKey_MBeh : StateSubscription<ChooseCommands<AnyDevMenu_ChromaKeyEvent>> {};
+struct Sub_Ent_GameStateAny_CoinsCollectedInThisLevel_Commands_MBeh
+    : StateSubscription<StoreAndRun<AnyCoins_CollectedInThisLevelEvent>> {};
+struct Sub_Ent_GameStateAny_UnlockedHelmets_MBeh : StateSubscription<StoreAndRun<AnyUnlockedHelmetsEvent>> {};
+struct Sub_Ent_GameStateAny_EnemySize_Commands_MBeh : StateSubscription<StoreAndRun<AnyEnemy_SizeEvent>> {};
+struct Sub_Ent_GameStateAny_Lang_Commands_MBeh : StateSubscription<StoreAndRun<AnyLangEvent>> {};
+struct Sub_Ent_SettingsAny_MusicOn_Commands_MBeh : StateSubscription<ChooseCommands<AnyMusicOnEvent>> {};
+struct Sub_Ent_SettingsAny_SoundOn_Commands_MBeh : StateSubscription<ChooseCommands<AnySoundOnEvent>> {};
+struct Sub_Ent_SettingsAny_VibrateOn_Commands_MBeh : StateSubscription<ChooseCommands<AnyVibrateOnEvent>> {};

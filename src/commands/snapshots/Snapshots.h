@@ -25,7 +25,7 @@ struct KeepRestore_TransformValues : KeepRestore_Base {
         Tr->SetLocalScale(ScaleLocal);
     }
 };
-using KeepRestore_TransformValues_MBeh = KeepRestore_Base_T_MBeh<KeepRestore_TransformValues>;
+struct KeepRestore_TransformValues_MBeh : KeepRestore_Base_T_MBeh<KeepRestore_TransformValues> {};
 
 struct KeepRestore_Transform_Scale : KeepRestore_Base {
     Ref<SceneObject> Tr;
@@ -35,7 +35,7 @@ struct KeepRestore_Transform_Scale : KeepRestore_Base {
     void Keep() override { ScaleLocal = Tr->localScale(); }
     void Restore() override { Tr->SetLocalScale(ScaleLocal); }
 };
-using KeepRestore_Transform_Scale_MBeh = KeepRestore_Base_T_MBeh<KeepRestore_Transform_Scale>;
+struct KeepRestore_Transform_Scale_MBeh : KeepRestore_Base_T_MBeh<KeepRestore_Transform_Scale> {};
 
 // Leaves out the pivot, and the object's own transform.
 struct KeepRestore_RectTransformValues : KeepRestore_Base {
@@ -59,7 +59,7 @@ struct KeepRestore_RectTransformValues : KeepRestore_Base {
         RectTr->sizeDelta = Vec2(SizeDelta);
     }
 };
-using KeepRestore_RectTransformValues_MBeh = KeepRestore_Base_T_MBeh<KeepRestore_RectTransformValues>;
+struct KeepRestore_RectTransformValues_MBeh : KeepRestore_Base_T_MBeh<KeepRestore_RectTransformValues> {};
 
 struct KeepRestore_Image_Color : KeepRestore_Base {
     Ref<ui::Image> _image;
@@ -69,4 +69,4 @@ struct KeepRestore_Image_Color : KeepRestore_Base {
     void Keep() override { _color = _image->color; }
     void Restore() override { _image->color = _color; }
 };
-using KeepRestore_Image_Color_MBeh = KeepRestore_Base_T_MBeh<KeepRestore_Image_Color>;
+struct KeepRestore_Image_Color_MBeh : KeepRestore_Base_T_MBeh<KeepRestore_Image_Color> {};

@@ -3,8 +3,8 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterSnapshotsTypes(TypeRegistry& types) {
-    types.Add<KeepRestore_TransformValues_MBeh>("KeepRestore_TransformValues_MBeh");
-    types.Add<KeepRestore_Transform_Scale_MBeh>("KeepRestore_Transform_Scale_MBeh");
-    types.Add<KeepRestore_RectTransformValues_MBeh>("KeepRestore_RectTransformValues_MBeh");
-    types.Add<KeepRestore_Image_Color_MBeh>("KeepRestore_Image_Color_MBeh");
+    types.Add<KeepRestore_TransformValues_MBeh>();
+    types.Add<KeepRestore_Transform_Scale_MBeh>();
+    types.Add<KeepRestore_RectTransformValues_MBeh>();
+    types.Add<KeepRestore_Image_Color_MBeh>();
 }

@@ -22,7 +22,7 @@ struct CfCmd_MegaBoss_SetPlayerShouldDie : CfCmd_MegaBoss_Base {
 
     void Run() override { _megaBoss->PlayerShouldDie = _value; }
 };
-using CfCmd_MegaBoss_SetPlayerShouldDie_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_SetPlayerShouldDie>;
+struct CfCmd_MegaBoss_SetPlayerShouldDie_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_SetPlayerShouldDie> {};
 
 struct CfCmd_MegaBoss_SwitchPlayerShouldDie : CfCmd_MegaBoss_Base {
     Ref<CfCmd_Base_MBeh> _commandsTrue;
@@ -31,25 +31,25 @@ struct CfCmd_MegaBoss_SwitchPlayerShouldDie : CfCmd_MegaBoss_Base {
 
     void Run() override { CfCmd_Extensions::RunIfSet(_megaBoss->PlayerShouldDie ? _commandsTrue : _commandsFalse); }
 };
-using CfCmd_MegaBoss_SwitchPlayerShouldDie_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_SwitchPlayerShouldDie>;
+struct CfCmd_MegaBoss_SwitchPlayerShouldDie_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_SwitchPlayerShouldDie> {};
 
 // Offers the dodge, in the next frame. An attack that answers a miss leaves the turn with the player, and offers none.
 struct CfCmd_MegaBoss_Timeline_BattleBegin : CfCmd_MegaBoss_Base {
     void Run() override;
 };
-using CfCmd_MegaBoss_Timeline_BattleBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_BattleBegin>;
+struct CfCmd_MegaBoss_Timeline_BattleBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_BattleBegin> {};
 
 // Gives the player the turn, in the next frame, unless the attack kills him.
 struct CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin : CfCmd_MegaBoss_Base {
     void Run() override;
 };
-using CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin_MBeh =
-    CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin>;
+struct CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin_MBeh
+    : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin> {};
 
 struct CfCmd_MegaBoss_Timeline_CheckPlayerDead : CfCmd_MegaBoss_Base {
     void Run() override;
 };
-using CfCmd_MegaBoss_Timeline_CheckPlayerDead_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_CheckPlayerDead>;
+struct CfCmd_MegaBoss_Timeline_CheckPlayerDead_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_CheckPlayerDead> {};
 
 // The next three point a timeline's tracks, named by the keys, at the hero and the camera.
 struct CfCmd_MegaBoss_Timeline_Bind : CfCmd_Base {
@@ -59,7 +59,7 @@ struct CfCmd_MegaBoss_Timeline_Bind : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_MegaBoss_Timeline_Bind_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_Bind>;
+struct CfCmd_MegaBoss_Timeline_Bind_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_Timeline_Bind> {};
 
 struct CfCmd_PrepareMegabossIntro : CfCmd_Base {
     Ref<TimelineDirector> _director;
@@ -73,7 +73,7 @@ struct CfCmd_PrepareMegabossIntro : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_PrepareMegabossIntro_MBeh = CfCmd_Base_T_MBeh<CfCmd_PrepareMegabossIntro>;
+struct CfCmd_PrepareMegabossIntro_MBeh : CfCmd_Base_T_MBeh<CfCmd_PrepareMegabossIntro> {};
 
 struct CfCmd_PrepareMegabossWin : CfCmd_Base {
     Ref<TimelineDirector> _director;
@@ -82,7 +82,7 @@ struct CfCmd_PrepareMegabossWin : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_PrepareMegabossWin_MBeh = CfCmd_Base_T_MBeh<CfCmd_PrepareMegabossWin>;
+struct CfCmd_PrepareMegabossWin_MBeh : CfCmd_Base_T_MBeh<CfCmd_PrepareMegabossWin> {};
 
 struct CfCmd_Switch_GameState_Turn_Commands : CfCmd_Base {
     Dict_Turn_CfCmd _commands;
@@ -91,7 +91,7 @@ struct CfCmd_Switch_GameState_Turn_Commands : CfCmd_Base {
 
     void Run() override { _commands.Run(Contexts::sharedInstance().gameState.turn().Value, _defaultCommand); }
 };
-using CfCmd_Switch_GameState_Turn_Commands_MBeh = CfCmd_Base_T_MBeh<CfCmd_Switch_GameState_Turn_Commands>;
+struct CfCmd_Switch_GameState_Turn_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_GameState_Turn_Commands> {};
 
 struct CfCmd_Switch_PlayerState_Commands : CfCmd_Base {
     Dict_PlayerState_CfCmd _commands;
@@ -100,4 +100,4 @@ struct CfCmd_Switch_PlayerState_Commands : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_Switch_PlayerState_Commands_MBeh = CfCmd_Base_T_MBeh<CfCmd_Switch_PlayerState_Commands>;
+struct CfCmd_Switch_PlayerState_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_PlayerState_Commands> {};

@@ -37,9 +37,9 @@ struct OnHit_Miss_Stand_System : ReactTo<CmdEntity, Hit_MissComponent> {
 struct CfCmd_MegaBoss_PlayerHitRegular_Seq : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_MegaBoss_PlayerHitRegular_Seq_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitRegular_Seq>;
+struct CfCmd_MegaBoss_PlayerHitRegular_Seq_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitRegular_Seq> {};
 
 struct CfCmd_MegaBoss_PlayerHitPerfect_Seq : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_MegaBoss_PlayerHitPerfect_Seq_MBeh = CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitPerfect_Seq>;
+struct CfCmd_MegaBoss_PlayerHitPerfect_Seq_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitPerfect_Seq> {};

@@ -79,7 +79,7 @@ struct CfCmd_PowerBarValue_ToPointerAngle : CfCmd_PowerBarValue_Base {
 private:
     void PlacePointer() override { _moving->SetLocalEulerAngles({0, 0, CalcAngle()}); }
 };
-using CfCmd_PowerBarValue_ToPointerAngle_MBeh = CfCmd_Base_T_MBeh<CfCmd_PowerBarValue_ToPointerAngle>;
+struct CfCmd_PowerBarValue_ToPointerAngle_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBarValue_ToPointerAngle> {};
 
 struct CfCmd_PowerBarValue_ToPointerPos : CfCmd_PowerBarValue_Base {
     Ref<SceneObject> _pointA;
@@ -89,7 +89,7 @@ struct CfCmd_PowerBarValue_ToPointerPos : CfCmd_PowerBarValue_Base {
 private:
     void PlacePointer() override { _moving->SetPosition(Math::Lerp(_pointA->position(), _pointB->position(), Value)); }
 };
-using CfCmd_PowerBarValue_ToPointerPos_MBeh = CfCmd_Base_T_MBeh<CfCmd_PowerBarValue_ToPointerPos>;
+struct CfCmd_PowerBarValue_ToPointerPos_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBarValue_ToPointerPos> {};
 
 // Starts or stops the pointer.
 struct CfCmd_PowerBar_Move : CfCmd_Base {
@@ -99,4 +99,4 @@ struct CfCmd_PowerBar_Move : CfCmd_Base {
 
     void Run() override { _powerBar->IsMoving = _value; }
 };
-using CfCmd_PowerBar_IsMoving_MBeh = CfCmd_Base_T_MBeh<CfCmd_PowerBar_Move>;
+struct CfCmd_PowerBar_IsMoving_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBar_Move> {};

@@ -72,4 +72,4 @@ struct CfCmd_PowerBar_Refresh : CfCmd_Base {
 
     void Run() override { _powerBar->Refresh(); }
 };
-using CfCmd_PowerBar_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_PowerBar_Refresh>;
+struct CfCmd_PowerBar_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBar_Refresh> {};

@@ -49,4 +49,4 @@ struct OnPower_RefreshEnemyCurPower_System : ReactTo<GameEntity, PowerComponent>
 struct CfCmd_PlayerReachedEnemyCur : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_PlayerReachedEnemyCur_MBeh = CfCmd_Base_T_MBeh<CfCmd_PlayerReachedEnemyCur>;
+struct CfCmd_PlayerReachedEnemyCur_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerReachedEnemyCur> {};

@@ -11,7 +11,7 @@
 struct CfCmd_PlaceNextEnemy : CfCmd_Base {
     void Run() override { services().CurMap->PlaceNextEnemy(Contexts::sharedInstance(), /*isPerfectLong=*/false); }
 };
-using CfCmd_PlaceNextEnemy_MBeh = CfCmd_Base_T_MBeh<CfCmd_PlaceNextEnemy>;
+struct CfCmd_PlaceNextEnemy_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlaceNextEnemy> {};
 
 // Links to anything but an enemy are passed over.
 struct CfCmd_AddEnemiesToCurMapService : CfCmd_Base {
@@ -20,7 +20,7 @@ struct CfCmd_AddEnemiesToCurMapService : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_AddEnemiesToCurMapService_MBeh = CfCmd_Base_T_MBeh<CfCmd_AddEnemiesToCurMapService>;
+struct CfCmd_AddEnemiesToCurMapService_MBeh : CfCmd_Base_T_MBeh<CfCmd_AddEnemiesToCurMapService> {};
 
 // On every few levels, adds a mega-boss and then its chest. Both wait at the parent's position.
 struct CfCmd_TryAddMegaBoss : CfCmd_Base {
@@ -37,7 +37,7 @@ private:
     Ref<SceneObject> AddToChain(const std::string& resId) const;
     void ModifyEnts(const std::vector<GameEntity*>& ents) const;
 };
-using CfCmd_TryAddMegaBoss_MBeh = CfCmd_Base_T_MBeh<CfCmd_TryAddMegaBoss>;
+struct CfCmd_TryAddMegaBoss_MBeh : CfCmd_Base_T_MBeh<CfCmd_TryAddMegaBoss> {};
 
 // Copies a template and makes its entities.
 struct CfCmd_CreateEntsFromResId : CfCmd_Base {

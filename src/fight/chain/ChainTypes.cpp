@@ -5,10 +5,10 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterChainTypes(TypeRegistry& types) {
-    types.Add<CfCmd_PlayerReachedEnemyCur_MBeh>("CfCmd_PlayerReachedEnemyCur_MBeh");
-    types.Add<CfCmd_PlaceNextEnemy_MBeh>("CfCmd_PlaceNextEnemy_MBeh");
-    types.Add<CfCmd_AddEnemiesToCurMapService_MBeh>("CfCmd_AddEnemiesToCurMapService_MBeh");
-    types.Add<CfCmd_TryAddMegaBoss_MBeh>("CfCmd_TryAddMegaBoss_MBeh");
-    types.Add<CfCmd_CreateEntsFromResId_MBeh>("CfCmd_CreateEntsFromResId_MBeh");
-    types.Add<CurMapService_MBeh>("CurMapService_MBeh");
+    types.Add<CfCmd_PlayerReachedEnemyCur_MBeh>();
+    types.Add<CfCmd_PlaceNextEnemy_MBeh>();
+    types.Add<CfCmd_AddEnemiesToCurMapService_MBeh>();
+    types.Add<CfCmd_TryAddMegaBoss_MBeh>();
+    types.Add<CfCmd_CreateEntsFromResId_MBeh>();
+    types.Add<CurMapService_MBeh>();
 }

@@ -17,22 +17,22 @@ struct CfCmd_Prepare_Base : CfCmd_Base {
 struct CfCmd_Prepare_HitRegular_Fall : CfCmd_Prepare_Base<CfCmd_Prepare_HitRegular_Fall> {
     static void Prepare(Ref<TimelineDirector> director);
 };
-using CfCmd_Prepare_HitRegular_Fall_MBeh = CfCmd_Base_T_MBeh<CfCmd_Prepare_HitRegular_Fall>;
+struct CfCmd_Prepare_HitRegular_Fall_MBeh : CfCmd_Base_T_MBeh<CfCmd_Prepare_HitRegular_Fall> {};
 
 // The long dash is seen through the camera "Perfect" and then through the enemy's own.
 struct CfCmd_Prepare_CamPerfectFall_Long : CfCmd_Prepare_Base<CfCmd_Prepare_CamPerfectFall_Long> {
     static void Prepare(Ref<TimelineDirector> director);
 };
-using CfCmd_Prepare_CamPerfectFall_Long_MBeh = CfCmd_Base_T_MBeh<CfCmd_Prepare_CamPerfectFall_Long>;
+struct CfCmd_Prepare_CamPerfectFall_Long_MBeh : CfCmd_Base_T_MBeh<CfCmd_Prepare_CamPerfectFall_Long> {};
 
 // The way back from the enemy to the return point.
 struct CfCmd_Prepare_HitReturn_Fall : CfCmd_Prepare_Base<CfCmd_Prepare_HitReturn_Fall> {
     static void Prepare(Ref<TimelineDirector> director);
 };
-using CfCmd_Prepare_HitReturn_Fall_MBeh = CfCmd_Base_T_MBeh<CfCmd_Prepare_HitReturn_Fall>;
+struct CfCmd_Prepare_HitReturn_Fall_MBeh : CfCmd_Base_T_MBeh<CfCmd_Prepare_HitReturn_Fall> {};
 
 // The same with two tracks, named the other way round than the swing's: "Player_Anim" is the minotaur's.
 struct CfCmd_Prepare_HitReturn_PreAttack : CfCmd_Prepare_Base<CfCmd_Prepare_HitReturn_PreAttack> {
     static void Prepare(Ref<TimelineDirector> director);
 };
-using CfCmd_Prepare_HitReturn_PreAttack_MBeh = CfCmd_Base_T_MBeh<CfCmd_Prepare_HitReturn_PreAttack>;
+struct CfCmd_Prepare_HitReturn_PreAttack_MBeh : CfCmd_Base_T_MBeh<CfCmd_Prepare_HitReturn_PreAttack> {};

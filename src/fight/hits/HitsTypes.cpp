@@ -4,10 +4,10 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterHitsTypes(TypeRegistry& types) {
-    types.Add<CfCmd_Prepare_HitRegular_Fall_MBeh>("CfCmd_Prepare_HitRegular_Fall_MBeh");
-    types.Add<CfCmd_Prepare_CamPerfectFall_Long_MBeh>("CfCmd_Prepare_CamPerfectFall_Long_MBeh");
-    types.Add<CfCmd_Prepare_HitReturn_Fall_MBeh>("CfCmd_Prepare_HitReturn_Fall_MBeh");
-    types.Add<CfCmd_Prepare_HitReturn_PreAttack_MBeh>("CfCmd_Prepare_HitReturn_PreAttack_MBeh");
-    types.Add<CfCmd_BossHands_OnStepI_MBeh>("CfCmd_BossHands_OnStepI_MBeh");
-    types.Add<CfCmd_BossHands_OnContinueBegin_MBeh>("CfCmd_BossHands_OnContinueBegin_MBeh");
+    types.Add<CfCmd_Prepare_HitRegular_Fall_MBeh>();
+    types.Add<CfCmd_Prepare_CamPerfectFall_Long_MBeh>();
+    types.Add<CfCmd_Prepare_HitReturn_Fall_MBeh>();
+    types.Add<CfCmd_Prepare_HitReturn_PreAttack_MBeh>();
+    types.Add<CfCmd_BossHands_OnStepI_MBeh>();
+    types.Add<CfCmd_BossHands_OnContinueBegin_MBeh>();
 }

@@ -16,7 +16,7 @@ struct CfCmd_BossHands_OnStepI : CfCmd_Base {
 
     void Run() override { _bossHands->OnStepI(); }
 };
-using CfCmd_BossHands_OnStepI_MBeh = CfCmd_Base_T_MBeh<CfCmd_BossHands_OnStepI>;
+struct CfCmd_BossHands_OnStepI_MBeh : CfCmd_Base_T_MBeh<CfCmd_BossHands_OnStepI> {};
 
 struct CfCmd_BossHands_OnContinueBegin : CfCmd_Base {
     Ref<BossHands_MBeh> _bossHands;
@@ -24,4 +24,4 @@ struct CfCmd_BossHands_OnContinueBegin : CfCmd_Base {
 
     void Run() override { _bossHands->OnContinueBegin(); }
 };
-using CfCmd_BossHands_OnContinueBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_BossHands_OnContinueBegin>;
+struct CfCmd_BossHands_OnContinueBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_BossHands_OnContinueBegin> {};

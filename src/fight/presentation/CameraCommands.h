@@ -35,7 +35,7 @@ struct CfCmd_CamEnemy_ActivateRandom : CfCmd_CamEnemy_Base {
 
     void Run() override;
 };
-using CfCmd_CamEnemy_ActivateRandom_MBeh = CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom>;
+struct CfCmd_CamEnemy_ActivateRandom_MBeh : CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom> {};
 
 // Plays the camera's timeline instead of raising its priority.
 struct CfCmd_CamEnemy_ActivateRandom_Timeline : CfCmd_CamEnemy_Base {
@@ -44,7 +44,7 @@ struct CfCmd_CamEnemy_ActivateRandom_Timeline : CfCmd_CamEnemy_Base {
 
     void Run() override;
 };
-using CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh = CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom_Timeline>;
+struct CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh : CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom_Timeline> {};
 
 struct CfCmd_CamGame_Refresh : CfCmd_Base {
     Ref<Cam_Game_MBeh> _cam;
@@ -52,4 +52,4 @@ struct CfCmd_CamGame_Refresh : CfCmd_Base {
 
     void Run() override { _cam->Refresh(); }
 };
-using CfCmd_CamGame_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_CamGame_Refresh>;
+struct CfCmd_CamGame_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_CamGame_Refresh> {};

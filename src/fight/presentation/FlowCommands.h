@@ -17,7 +17,7 @@ struct CfCmd_Ent_Base : CfCmd_Base {
 struct CfCmd_Ent_Destroy : CfCmd_Ent_Base {
     void Run() override { RequireEntity(*_providerEnt).isDestroy(true); }
 };
-using CfCmd_Ent_Destroy_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ent_Destroy>;
+struct CfCmd_Ent_Destroy_MBeh : CfCmd_Base_T_MBeh<CfCmd_Ent_Destroy> {};
 
 struct CfCmd_Ent_StaticPlayer_ReplacePlayerState : CfCmd_Base {
     PlayerState _playerState = PlayerState::Undefined;
@@ -26,7 +26,7 @@ struct CfCmd_Ent_StaticPlayer_ReplacePlayerState : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh = CfCmd_Base_T_MBeh<CfCmd_Ent_StaticPlayer_ReplacePlayerState>;
+struct CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh : CfCmd_Base_T_MBeh<CfCmd_Ent_StaticPlayer_ReplacePlayerState> {};
 
 // At once, and announced only if it is a change.
 struct CfCmd_GameActive : CfCmd_Base {
@@ -35,7 +35,7 @@ struct CfCmd_GameActive : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_GameActive_MBeh = CfCmd_Base_T_MBeh<CfCmd_GameActive>;
+struct CfCmd_GameActive_MBeh : CfCmd_Base_T_MBeh<CfCmd_GameActive> {};
 
 struct CfCmd_Game_PlayerEnt_Dead : CfCmd_Base {
     bool _value = false;
@@ -43,28 +43,28 @@ struct CfCmd_Game_PlayerEnt_Dead : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_Game_PlayerEnt_Dead_MBeh = CfCmd_Base_T_MBeh<CfCmd_Game_PlayerEnt_Dead>;
+struct CfCmd_Game_PlayerEnt_Dead_MBeh : CfCmd_Base_T_MBeh<CfCmd_Game_PlayerEnt_Dead> {};
 
 // At once.
 struct CfCmd_Service_Cmd_GameStartBegin : CfCmd_Base {
     void Run() override { services().CmdEnt->GameStart_Begin(Contexts::sharedInstance()); }
 };
-using CfCmd_Service_Cmd_GameStartBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameStartBegin>;
+struct CfCmd_Service_Cmd_GameStartBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameStartBegin> {};
 
 struct CfCmd_Service_Cmd_EnemyBattleBegin : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_Service_Cmd_EnemyBattleBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_EnemyBattleBegin>;
+struct CfCmd_Service_Cmd_EnemyBattleBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_EnemyBattleBegin> {};
 
 struct CfCmd_Service_Cmd_GameWinBegin : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_Service_Cmd_GameWinBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinBegin>;
+struct CfCmd_Service_Cmd_GameWinBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinBegin> {};
 
 struct CfCmd_Service_Cmd_GameWinEnd : CfCmd_Base {
     void Run() override;
 };
-using CfCmd_Service_Cmd_GameWinEnd_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinEnd>;
+struct CfCmd_Service_Cmd_GameWinEnd_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameWinEnd> {};
 
 struct CfCmd_Service_Cmd_PlayerDied : CfCmd_Base {
     std::string _reason;
@@ -72,4 +72,4 @@ struct CfCmd_Service_Cmd_PlayerDied : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_Service_Cmd_PlayerDied_MBeh = CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_PlayerDied>;
+struct CfCmd_Service_Cmd_PlayerDied_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_PlayerDied> {};

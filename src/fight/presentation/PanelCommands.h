@@ -15,7 +15,7 @@ struct CfCmd_EnemyInfo_EnemyChanged : CfCmd_EnemyInfo_Base {
 
     void Run() override { _enemyInfo->OnPlayerReachedEnemy(_enemyIdGamEntProvider->Get()); }
 };
-using CfCmd_EnemyInfo_EnemyChanged_MBeh = CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_EnemyChanged>;
+struct CfCmd_EnemyInfo_EnemyChanged_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_EnemyChanged> {};
 
 struct CfCmd_EnemyInfo_Enemy_Died : CfCmd_EnemyInfo_Base {
     Ref<IProvider<int>> _idProvider_MBeh;
@@ -23,14 +23,14 @@ struct CfCmd_EnemyInfo_Enemy_Died : CfCmd_EnemyInfo_Base {
 
     void Run() override { _enemyInfo->OnEnemy_Died(_idProvider_MBeh->Get()); }
 };
-using CfCmd_EnemyInfo_Enemy_Died_MBeh = CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_Enemy_Died>;
+struct CfCmd_EnemyInfo_Enemy_Died_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_Enemy_Died> {};
 
 struct CfCmd_EnemyInfo_OnContinueBegin : CfCmd_EnemyInfo_Base {
     void Run() override { _enemyInfo->OnContinueBegin(); }
 };
-using CfCmd_EnemyInfo_OnContinueBegin_MBeh = CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnContinueBegin>;
+struct CfCmd_EnemyInfo_OnContinueBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnContinueBegin> {};
 
 struct CfCmd_EnemyInfo_OnPlayerDied : CfCmd_EnemyInfo_Base {
     void Run() override { _enemyInfo->OnPlayer_Died(); }
 };
-using CfCmd_EnemyInfo_OnPlayerDied_MBeh = CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnPlayerDied>;
+struct CfCmd_EnemyInfo_OnPlayerDied_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnPlayerDied> {};

@@ -5,20 +5,20 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterPresentationTypes(TypeRegistry& types) {
-    types.Add<CfCmd_CamEnemy_ActivateRandom_MBeh>("CfCmd_CamEnemy_ActivateRandom_MBeh");
-    types.Add<CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh>("CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh");
-    types.Add<CfCmd_CamGame_Refresh_MBeh>("CfCmd_CamGame_Refresh_MBeh");
-    types.Add<CfCmd_Ent_Destroy_MBeh>("CfCmd_Ent_Destroy_MBeh");
-    types.Add<CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh>("CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh");
-    types.Add<CfCmd_GameActive_MBeh>("CfCmd_GameActive_MBeh");
-    types.Add<CfCmd_Game_PlayerEnt_Dead_MBeh>("CfCmd_Game_PlayerEnt_Dead_MBeh");
-    types.Add<CfCmd_Service_Cmd_GameStartBegin_MBeh>("CfCmd_Service_Cmd_GameStartBegin_MBeh");
-    types.Add<CfCmd_Service_Cmd_EnemyBattleBegin_MBeh>("CfCmd_Service_Cmd_EnemyBattleBegin_MBeh");
-    types.Add<CfCmd_Service_Cmd_GameWinBegin_MBeh>("CfCmd_Service_Cmd_GameWinBegin_MBeh");
-    types.Add<CfCmd_Service_Cmd_GameWinEnd_MBeh>("CfCmd_Service_Cmd_GameWinEnd_MBeh");
-    types.Add<CfCmd_Service_Cmd_PlayerDied_MBeh>("CfCmd_Service_Cmd_PlayerDied_MBeh");
-    types.Add<CfCmd_EnemyInfo_EnemyChanged_MBeh>("CfCmd_EnemyInfo_EnemyChanged_MBeh");
-    types.Add<CfCmd_EnemyInfo_Enemy_Died_MBeh>("CfCmd_EnemyInfo_Enemy_Died_MBeh");
-    types.Add<CfCmd_EnemyInfo_OnContinueBegin_MBeh>("CfCmd_EnemyInfo_OnContinueBegin_MBeh");
-    types.Add<CfCmd_EnemyInfo_OnPlayerDied_MBeh>("CfCmd_EnemyInfo_OnPlayerDied_MBeh");
+    types.Add<CfCmd_CamEnemy_ActivateRandom_MBeh>();
+    types.Add<CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh>();
+    types.Add<CfCmd_CamGame_Refresh_MBeh>();
+    types.Add<CfCmd_Ent_Destroy_MBeh>();
+    types.Add<CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh>();
+    types.Add<CfCmd_GameActive_MBeh>();
+    types.Add<CfCmd_Game_PlayerEnt_Dead_MBeh>();
+    types.Add<CfCmd_Service_Cmd_GameStartBegin_MBeh>();
+    types.Add<CfCmd_Service_Cmd_EnemyBattleBegin_MBeh>();
+    types.Add<CfCmd_Service_Cmd_GameWinBegin_MBeh>();
+    types.Add<CfCmd_Service_Cmd_GameWinEnd_MBeh>();
+    types.Add<CfCmd_Service_Cmd_PlayerDied_MBeh>();
+    types.Add<CfCmd_EnemyInfo_EnemyChanged_MBeh>();
+    types.Add<CfCmd_EnemyInfo_Enemy_Died_MBeh>();
+    types.Add<CfCmd_EnemyInfo_OnContinueBegin_MBeh>();
+    types.Add<CfCmd_EnemyInfo_OnPlayerDied_MBeh>();
 }

@@ -3,12 +3,12 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterAudioServiceTypes(TypeRegistry& types) {
-    types.Add<MusicService>("MusicService");
-    types.Add<Audio_Ui_Player_MBeh>("Audio_Ui_Player_MBeh");
+    types.Add<MusicService>();
+    types.Add<Audio_Ui_Player_MBeh>();
 
-    types.Add<Audio_Player_Random_MBeh>("Audio_Player_Random_MBeh");
-    types.Add<Audio_Player_Source_MBeh>("Audio_Player_Source_MBeh");
-    types.Add<Audio_Player_SourceFade_MBeh>("Audio_Player_SourceFade_MBeh");
-    types.Add<Audio_Player_Switch_PlayerViewRes_MBeh>("Audio_Player_Switch_PlayerViewRes_MBeh");
-    types.Add<PlayerDropSounds>("PlayerDropSounds");
+    types.Add<Audio_Player_Random_MBeh>();
+    types.Add<Audio_Player_Source_MBeh>();
+    types.Add<Audio_Player_SourceFade_MBeh>();
+    types.Add<Audio_Player_Switch_PlayerViewRes_MBeh>();
+    types.Add<PlayerDropSounds>();
 }

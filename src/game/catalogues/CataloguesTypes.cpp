@@ -6,8 +6,8 @@
 #include "platform/graphics/Sprite.h"
 
 void RegisterCataloguesTypes(TypeRegistry& types) {
-    types.Add<AchieveService_SSObj>("AchieveService_SSObj");
-    types.Add<EquipService_SObj>("EquipService_SObj");
-    types.Add<ListObj_EquipInfo>("ListObj_EquipInfo");
-    types.Add<TrophiesService_SObj>("TrophiesService_SObj");
+    types.Add<AchieveService_SSObj>();
+    types.Add<EquipService_SObj>();
+    types.Add<ListObj_EquipInfo>();
+    types.Add<TrophiesService_SObj>();
 }

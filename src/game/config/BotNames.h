@@ -20,4 +20,4 @@ struct BotNames : Object, IBotService {
     void Parse_Add();
 };
 
-using BotService = Base_T_SObj<BotNames>;
+struct BotService : Base_T_SObj<BotNames> {};

@@ -50,4 +50,4 @@ private:
     bool _isGodMode = false;
 };
 
-using GameConfig_SObj = Base_T_SObj<GameConfig>;
+struct GameConfig_SObj : Base_T_SObj<GameConfig> {};

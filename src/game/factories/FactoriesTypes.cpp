@@ -3,7 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterFactoriesTypes(TypeRegistry& types) {
-    types.Add<CreateEntList>("CreateEntList");
-    types.Add<CreateEntProto>("CreateEntProto");
-    types.Add<EntityProvider>("EntityProvider");
+    types.Add<CreateEntList>();
+    types.Add<CreateEntProto>();
+    types.Add<EntityProvider>();
 }

@@ -9,16 +9,16 @@
 #include "platform/ui/View.h"
 
 void RegisterGameplayTypes(TypeRegistry& types) {
-    types.Add<GamePosRoot_MBeh>("GamePosRoot_MBeh");
-    types.Add<PlayerMover_MBeh>("PlayerMover_MBeh");
-    types.Add<PlayerStartPos_MBeh>("PlayerStartPos_MBeh");
-    types.Add<CoinsMover_MBeh>("CoinsMover_MBeh");
+    types.Add<GamePosRoot_MBeh>();
+    types.Add<PlayerMover_MBeh>();
+    types.Add<PlayerStartPos_MBeh>();
+    types.Add<CoinsMover_MBeh>();
 
-    types.Add<BossHands_MBeh>("BossHands_MBeh");
-    types.Add<EntCollision_MBeh>("EntCollision_MBeh");
-    types.Add<MegaBoss_MBeh>("MegaBoss_MBeh");
+    types.Add<BossHands_MBeh>();
+    types.Add<EntCollision_MBeh>();
+    types.Add<MegaBoss_MBeh>();
 
-    types.Add<EnemyInfo_MBeh>("EnemyInfo_MBeh");
-    types.Add<EnemyInfo_BossView_MBeh>("EnemyInfo_BossView_MBeh");
-    types.Add<EnemyInfo_PlanetView_MBeh>("EnemyInfo_PlanetView_MBeh");
+    types.Add<EnemyInfo_MBeh>();
+    types.Add<EnemyInfo_BossView_MBeh>();
+    types.Add<EnemyInfo_PlanetView_MBeh>();
 }

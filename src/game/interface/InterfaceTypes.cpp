@@ -7,7 +7,7 @@
 #include "platform/ui/Layout.h"
 
 void RegisterInterfaceTypes(TypeRegistry& types) {
-    types.Add<InputBlocker>("InputBlocker");
-    types.Add<Grid_FitSquareChildren_MBeh>("Grid_FitSquareChildren_MBeh");
-    types.Add<Circle_RelativeThicknessAndPadding_MBeh>("Circle_RelativeThicknessAndPadding_MBeh");
+    types.Add<InputBlocker>();
+    types.Add<Grid_FitSquareChildren_MBeh>();
+    types.Add<Circle_RelativeThicknessAndPadding_MBeh>();
 }

@@ -4,8 +4,8 @@
 #include "platform/ui/Text.h"
 
 void RegisterLocalizationTypes(TypeRegistry& types) {
-    types.Add<LangToFont_SObj>("LangToFont_SObj");
-    types.Add<LocalizeService>("LocalizeService");
-    types.Add<LocalizedTextUi>("LocalizedTextUi");
-    types.Add<StringFormat_Int32_MBeh>("StringFormat_Int32_MBeh");
+    types.Add<LangToFont_SObj>();
+    types.Add<LocalizeService>();
+    types.Add<LocalizedTextUi>();
+    types.Add<StringFormat_Int32_MBeh>();
 }

@@ -5,10 +5,10 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterOnlineTypes(TypeRegistry& types) {
-    types.Add<AdService_MBeh>("AdService_MBeh");
-    types.Add<AnalyticsService_MBeh>("AnalyticsService_MBeh");
-    types.Add<AttributionSdk_Init_MBeh>("AttributionSdk_Init_MBeh");
-    types.Add<LeaderboardService>("LeaderboardService");
-    types.Add<MetricsSdk_Init_MBeh>("MetricsSdk_Init_MBeh");
-    types.Add<SocialSdk_Init_MBeh>("SocialSdk_Init_MBeh");
+    types.Add<AdService_MBeh>();
+    types.Add<AnalyticsService_MBeh>();
+    types.Add<AttributionSdk_Init_MBeh>();
+    types.Add<LeaderboardService>();
+    types.Add<MetricsSdk_Init_MBeh>();
+    types.Add<SocialSdk_Init_MBeh>();
 }

@@ -9,19 +9,19 @@
 #include "platform/ui/Image.h"
 
 void RegisterPictureTypes(TypeRegistry& types) {
-    types.Add<EngineCamService>("EngineCamService");
-    types.Add<RegisterVirtualCamToService>("RegisterVirtualCamToService");
-    types.Add<Cam_Game_MBeh>("Cam_Game_MBeh");
-    types.Add<CamShakeService>("CamShakeService");
+    types.Add<EngineCamService>();
+    types.Add<RegisterVirtualCamToService>();
+    types.Add<Cam_Game_MBeh>();
+    types.Add<CamShakeService>();
     types.Operation("DebugShake", &CamShakeService::DebugShake);
 
-    types.Add<ScreenFlashService_MBeh>("ScreenFlashService_MBeh");
-    types.Add<ScreenFlashService>("ScreenFlashService");
+    types.Add<ScreenFlashService_MBeh>();
+    types.Add<ScreenFlashService>();
 
-    types.Add<RefreshCamColor>("RefreshCamColor");
-    types.Add<RefreshColorFog>("RefreshColorFog");
-    types.Add<RefreshColorImage>("RefreshColorImage");
-    types.Add<RefreshColorMaterial>("RefreshColorMaterial");
-    types.Add<RefreshColorMaterialProperty>("RefreshColorMaterialProperty");
-    types.Add<RefreshSkinI_GameObj>("RefreshSkinI_GameObj");
+    types.Add<RefreshCamColor>();
+    types.Add<RefreshColorFog>();
+    types.Add<RefreshColorImage>();
+    types.Add<RefreshColorMaterial>();
+    types.Add<RefreshColorMaterialProperty>();
+    types.Add<RefreshSkinI_GameObj>();
 }

@@ -2,4 +2,4 @@
 #include "game/startup/GameController.h"
 #include "platform/content/TypeRegistry.h"
 
-void RegisterStartupTypes(TypeRegistry& types) { types.Add<GameController>("GameController"); }
+void RegisterStartupTypes(TypeRegistry& types) { types.Add<GameController>(); }

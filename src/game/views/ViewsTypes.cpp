@@ -10,20 +10,20 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterViewsTypes(TypeRegistry& types) {
-    types.Add<PrefabHolder>("PrefabHolder");
-    types.Add<PoolId>("PoolId");
-    types.Add<EngineTransformController>("EngineTransformController");
+    types.Add<PrefabHolder>();
+    types.Add<PoolId>();
+    types.Add<EngineTransformController>();
 
-    types.Add<BeforeAcquire_AnimPlaceAt>("BeforeAcquire_AnimPlaceAt");
-    types.Add<BeforeAcquire_PlayAnimState>("BeforeAcquire_PlayAnimState");
-    types.Add<BeforeAcquire_ResetLocalTransform>("BeforeAcquire_ResetLocalTransform");
-    types.Add<PreAfterLink_FlagDeadDontDestroy>("PreAfterLink_FlagDeadDontDestroy");
+    types.Add<BeforeAcquire_AnimPlaceAt>();
+    types.Add<BeforeAcquire_PlayAnimState>();
+    types.Add<BeforeAcquire_ResetLocalTransform>();
+    types.Add<PreAfterLink_FlagDeadDontDestroy>();
 
-    types.Add<ResView_MBeh>("ResView_MBeh");
-    types.Add<ViewKey_Set_MBeh>("ViewKey_Set_MBeh");
-    types.Add<ViewParentProvider>("ViewParentProvider");
-    types.Add<ViewParents>("ViewParents");
+    types.Add<ResView_MBeh>();
+    types.Add<ViewKey_Set_MBeh>();
+    types.Add<ViewParentProvider>();
+    types.Add<ViewParents>();
 
-    types.Add<Animator_Debug_MBeh>("Animator_Debug_MBeh");
-    types.Add<TimelineDirector_Debug_MBeh>("TimelineDirector_Debug_MBeh");
+    types.Add<Animator_Debug_MBeh>();
+    types.Add<TimelineDirector_Debug_MBeh>();
 }

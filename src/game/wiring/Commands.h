@@ -7,7 +7,7 @@
 //
 //         void Run() override { _target->SetActive(false); }
 //     };
-//     using CfCmd_Hide_MBeh = CfCmd_Base_T_MBeh<CfCmd_Hide>;
+//     struct CfCmd_Hide_MBeh : CfCmd_Base_T_MBeh<CfCmd_Hide> {};
 #pragma once
 
 #include <string>

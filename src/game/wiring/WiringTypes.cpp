@@ -5,7 +5,7 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterWiringTypes(TypeRegistry& types) {
-    types.Add<EntConfig_SObj>("EntConfig_SObj");
-    types.Add<GameObjProvider>("GameObjProvider");
+    types.Add<EntConfig_SObj>();
+    types.Add<GameObjProvider>();
     types.Operation("Run", &CfCmd_Base_MBeh::Run);
 }

@@ -4,13 +4,13 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterButtonTypes(TypeRegistry& types) {
-    types.Add<Button_Start_MBeh>("Button_Start_MBeh");
-    types.Add<Button_SkipLevel_MBeh>("Button_SkipLevel_MBeh");
-    types.Add<CfCmd_ButtonSkipLevel_Refresh_MBeh>("CfCmd_ButtonSkipLevel_Refresh_MBeh");
+    types.Add<Button_Start_MBeh>();
+    types.Add<Button_SkipLevel_MBeh>();
+    types.Add<CfCmd_ButtonSkipLevel_Refresh_MBeh>();
 
-    types.Add<Button_Music>("Button_Music");
-    types.Add<Button_Sound>("Button_Sound");
-    types.Add<Button_Vibrate>("Button_Vibrate");
-    types.Add<Localize_Dropdown_MBeh>("Localize_Dropdown_MBeh");
-    types.Add<Button_GodMode_MBeh>("Button_GodMode_MBeh");
+    types.Add<Button_Music>();
+    types.Add<Button_Sound>();
+    types.Add<Button_Vibrate>();
+    types.Add<Localize_Dropdown_MBeh>();
+    types.Add<Button_GodMode_MBeh>();
 }

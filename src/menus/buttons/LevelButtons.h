@@ -39,4 +39,4 @@ struct CfCmd_ButtonSkipLevel_Refresh : CfCmd_Base {
 
     void Run() override { _skipLevelMBeh->RefreshVisible(); }
 };
-using CfCmd_ButtonSkipLevel_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_ButtonSkipLevel_Refresh>;
+struct CfCmd_ButtonSkipLevel_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_ButtonSkipLevel_Refresh> {};

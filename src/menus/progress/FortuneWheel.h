@@ -64,7 +64,7 @@ struct CfCmd_FortuneWheel_Spin : CfCmd_Base {
 
     void Run() override { _wheel->Spin(); }
 };
-using CfCmd_FortuneWheel_Spin_MBeh = CfCmd_Base_T_MBeh<CfCmd_FortuneWheel_Spin>;
+struct CfCmd_FortuneWheel_Spin_MBeh : CfCmd_Base_T_MBeh<CfCmd_FortuneWheel_Spin> {};
 
 // A text and some buttons, filled by whoever shows it.
 class UiModal_MBeh : public Behaviour {

@@ -70,7 +70,7 @@ struct CfCmd_Achieve_Claim : CfCmd_Base {
 
     void Run() override { services().CmdEnt->Achieve_Claim(Contexts::sharedInstance(), _achieveItem->EntId); }
 };
-using CfCmd_Achieve_Claim_MBeh = CfCmd_Base_T_MBeh<CfCmd_Achieve_Claim>;
+struct CfCmd_Achieve_Claim_MBeh : CfCmd_Base_T_MBeh<CfCmd_Achieve_Claim> {};
 
 struct CfCmd_AchieveWindow_Refresh : CfCmd_Base {
     Ref<Ui_Achieve_Window_MBeh> _window;
@@ -79,4 +79,4 @@ struct CfCmd_AchieveWindow_Refresh : CfCmd_Base {
 
     void Run() override;
 };
-using CfCmd_AchieveWindow_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_AchieveWindow_Refresh>;
+struct CfCmd_AchieveWindow_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_AchieveWindow_Refresh> {};

@@ -72,4 +72,4 @@ struct CfCmd_UiEquipItem_Refresh : CfCmd_Base {
 
     void Run() override { _uiEquipItem->Refresh(); }
 };
-using CfCmd_UiEquipItem_Refresh_MBeh = CfCmd_Base_T_MBeh<CfCmd_UiEquipItem_Refresh>;
+struct CfCmd_UiEquipItem_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_UiEquipItem_Refresh> {};

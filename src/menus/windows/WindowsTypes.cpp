@@ -7,14 +7,14 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterWindowTypes(TypeRegistry& types) {
-    types.Add<VictoryWindow_MBeh>("VictoryWindow_MBeh");
-    types.Add<ReviveWindow_MBeh>("ReviveWindow_MBeh");
-    types.Add<CoinsForAd_MBeh>("CoinsForAd_MBeh");
+    types.Add<VictoryWindow_MBeh>();
+    types.Add<ReviveWindow_MBeh>();
+    types.Add<CoinsForAd_MBeh>();
 
-    types.Add<GDPR_Window_MBeh>("GDPR_Window_MBeh");
-    types.Add<Button_TermsOfUse_MBeh>("Button_TermsOfUse_MBeh");
-    types.Add<Button_PrivacyPolicy_MBeh>("Button_PrivacyPolicy_MBeh");
+    types.Add<GDPR_Window_MBeh>();
+    types.Add<Button_TermsOfUse_MBeh>();
+    types.Add<Button_PrivacyPolicy_MBeh>();
 
-    types.Add<Ui_RadialFill_MBeh>("Ui_RadialFill_MBeh");
+    types.Add<Ui_RadialFill_MBeh>();
     types.Operation("LerpT", &Ui_RadialFill_MBeh::LerpT);
 }

@@ -4,23 +4,23 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterAnimationTypes(TypeRegistry& types) {
-    types.Add<AnimationClip>("AnimationClip");
-    types.Add<Animator>("Animator");
+    types.Add<AnimationClip>();
+    types.Add<Animator>();
     types.Operation("SetTrigger", &Animator::SetTrigger);
 
-    types.Add<TimelineDirector>("TimelineDirector");
+    types.Add<TimelineDirector>();
     types.Operation("Play", &TimelineDirector::Play);
     types.Operation("Stop", &TimelineDirector::Stop);
-    types.Add<AnimationTrack>("AnimationTrack");
-    types.Add<ActivationTrack>("ActivationTrack");
-    types.Add<TransformTweenTrack>("TransformTweenTrack");
-    types.Add<CameraTrack>("CameraTrack");
-    types.Add<SignalTrack>("SignalTrack");
+    types.Add<AnimationTrack>();
+    types.Add<ActivationTrack>();
+    types.Add<TransformTweenTrack>();
+    types.Add<CameraTrack>();
+    types.Add<SignalTrack>();
 
-    types.Add<CameraBrain>("CameraBrain");
-    types.Add<VirtualCamera>("VirtualCamera");
-    types.Add<CameraOffset>("CameraOffset");
-    types.Add<TargetGroup>("TargetGroup");
-    types.Add<ImpulseSource>("ImpulseSource");
-    types.Add<CameraShake>("CameraShake");
+    types.Add<CameraBrain>();
+    types.Add<VirtualCamera>();
+    types.Add<CameraOffset>();
+    types.Add<TargetGroup>();
+    types.Add<ImpulseSource>();
+    types.Add<CameraShake>();
 }

@@ -3,10 +3,10 @@
 #include "platform/content/TypeRegistry.h"
 
 void RegisterAudioTypes(TypeRegistry& types) {
-    types.Add<AudioClip>("AudioClip");
-    types.Add<AudioMixer>("AudioMixer");
-    types.Add<AudioMixerGroup>("AudioMixerGroup");
-    types.Add<AudioSource>("AudioSource");
+    types.Add<AudioClip>();
+    types.Add<AudioMixer>();
+    types.Add<AudioMixerGroup>();
+    types.Add<AudioSource>();
     types.Operation("Play", &AudioSource::Play);
     types.Operation("Stop", &AudioSource::Stop);
 }

@@ -21,11 +21,42 @@ struct OperationInfo {
     bool takesArgument;
 };
 
+namespace detail {
+// The class's name as the compiler spells it, such as "legacy::Model"; an alias gives the class that it stands for.
+template <class T>
+consteval std::string_view SpelledName() {
+    const std::string_view function = __PRETTY_FUNCTION__;
+    const std::size_t begin = function.find("T = ") + 4;
+    return function.substr(begin, function.find_first_of(";]", begin) - begin);
+}
+}  // namespace detail
+
+// The name by which content knows a class: its own, after its namespace and a dot ("legacy.Model"). The engine's
+// widgets and kits are written everywhere, so their namespaces are left out ("Text", not "ui.Text"), as is an unnamed
+// one.
+template <class T>
+[[nodiscard]] std::string ContentName() {
+    std::string name(detail::SpelledName<T>());
+    for (const std::string_view unsaid : {"{anonymous}::", "(anonymous namespace)::", "ui::", "kits::"}) {
+        if (name.starts_with(unsaid)) name.erase(0, unsaid.size());
+    }
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    return name;
+}
+
 class TypeRegistry {
 public:
     static TypeRegistry& current() { return PerRun<TypeRegistry>(); }
 
-    // A behaviour, an asset or a record that content tags with its type. A name can be given only once.
+    // A behaviour, an asset or a record that content tags with its type, by its ContentName. A name can be given only
+    // once.
+    template <std::derived_from<Object> T>
+    void Add() {
+        static_assert(detail::SpelledName<T>().find('<') == std::string_view::npos,
+                      "An alias has no name of its own: declare `struct Name : Template<...> {};` instead");
+        Add<T>(ContentName<T>());
+    }
+    // Under another name than its own.
     template <std::derived_from<Object> T>
     void Add(std::string_view name) {
         Add(typeid(T),

@@ -2,4 +2,4 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/entities/EntityLink.h"
 
-void RegisterEntitiesTypes(TypeRegistry& types) { types.Add<EntityLink>("EntityLink"); }
+void RegisterEntitiesTypes(TypeRegistry& types) { types.Add<EntityLink>(); }

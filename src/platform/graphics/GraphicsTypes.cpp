@@ -8,18 +8,18 @@
 #include "platform/graphics/Trail.h"
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
-    types.Add<Mesh>("Mesh");
-    types.Add<Material>("Material");
-    types.Add<ModelSprite>("ModelSprite");
+    types.Add<Mesh>();
+    types.Add<Material>();
+    types.Add<ModelSprite>();
 
-    types.Add<Camera>("Camera");
-    types.Add<DirectionalLight>("DirectionalLight");
-    types.Add<MeshRenderer>("MeshRenderer");
-    types.Add<Palette>("Palette");
-    types.Add<ParticleSystem>("ParticleSystem");
-    types.Add<Scenery>("Scenery");
-    types.Add<SpinAndBob>("SpinAndBob");
-    types.Add<Trail>("Trail");
+    types.Add<Camera>();
+    types.Add<DirectionalLight>();
+    types.Add<MeshRenderer>();
+    types.Add<Palette>();
+    types.Add<ParticleSystem>();
+    types.Add<Scenery>();
+    types.Add<SpinAndBob>();
+    types.Add<Trail>();
 
     types.Operation("Play", &ParticleSystem::Play);
     types.Operation("Restart", &ParticleSystem::Restart);

@@ -7,10 +7,10 @@
 
 void RegisterKitsTypes(TypeRegistry& types) {
     using namespace kits;
-    types.Add<MetricsSetup>("MetricsSetup");
+    types.Add<MetricsSetup>();
     types.Add<Caption>("KitCaption");
-    types.Add<AdCard>("AdCard");
+    types.Add<AdCard>();
     types.Operation("Close", &AdCard::Close);
-    types.Add<ScoreBoard>("ScoreBoard");
+    types.Add<ScoreBoard>();
     types.Operation("Close", &ScoreBoard::Close);
 }

@@ -5,9 +5,9 @@
 #include "platform/scene/SceneObject.h"
 
 void RegisterSceneTypes(TypeRegistry& types) {
-    types.Add<Prefetcher>("Prefetcher");
-    types.Add<RigidBody>("RigidBody");
-    types.Add<Collider>("Collider");
+    types.Add<Prefetcher>();
+    types.Add<RigidBody>();
+    types.Add<Collider>();
     types.Operation("SetActive", &SceneObject::SetActive);
     types.Operation("SetEnabled", &Behaviour::SetEnabled);
 }

@@ -12,43 +12,43 @@
 
 void RegisterUiTypes(TypeRegistry& types) {
     using namespace ui;
-    types.Add<Canvas>("Canvas");
-    types.Add<Raycaster>("Raycaster");
-    types.Add<CanvasGroup>("CanvasGroup");
-    types.Add<Mask>("Mask");
-    types.Add<RectTransform>("RectTransform");
+    types.Add<Canvas>();
+    types.Add<Raycaster>();
+    types.Add<CanvasGroup>();
+    types.Add<Mask>();
+    types.Add<RectTransform>();
 
-    types.Add<Image>("Image");
-    types.Add<IconSprite>("IconSprite");
-    types.Add<CircleArc>("CircleArc");
-    types.Add<Font>("Font");
-    types.Add<Text>("Text");
-    types.Add<Outline>("Outline");
-    types.Add<SmoothOutline>("SmoothOutline");
+    types.Add<Image>();
+    types.Add<IconSprite>();
+    types.Add<CircleArc>();
+    types.Add<Font>();
+    types.Add<Text>();
+    types.Add<Outline>();
+    types.Add<SmoothOutline>();
 
-    types.Add<Button>("Button");
+    types.Add<Button>();
     types.Operation("Click", &Button::Click);
-    types.Add<Toggle>("Toggle");
+    types.Add<Toggle>();
     types.Operation("SetIsOn", &Toggle::SetIsOn);
-    types.Add<Slider>("Slider");
+    types.Add<Slider>();
     types.Operation("SetValue", &Slider::SetValue);
-    types.Add<Dropdown>("Dropdown");
+    types.Add<Dropdown>();
     types.Operation("Close", &Dropdown::Close);
-    types.Add<InputField>("InputField");
-    types.Add<PagedScroll>("PagedScroll");
+    types.Add<InputField>();
+    types.Add<PagedScroll>();
 
-    types.Add<LayoutElement>("LayoutElement");
-    types.Add<LinearLayout>("LinearLayout");
-    types.Add<GridLayout>("GridLayout");
+    types.Add<LayoutElement>();
+    types.Add<LinearLayout>();
+    types.Add<GridLayout>();
 
-    types.Add<View>("View");
+    types.Add<View>();
     types.Operation("Show", &View::ShowAnimated);
     types.Operation("Hide", &View::HideAnimated);
-    types.Add<ViewPart>("ViewPart");
-    types.Add<GraphController>("GraphController");
+    types.Add<ViewPart>();
+    types.Add<GraphController>();
     types.Operation("GoToNode", &GraphController::GoToNode);
-    types.Add<EventButton>("EventButton");
-    types.Add<BackButton>("BackButton");
-    types.Add<EventListener>("EventListener");
-    types.Add<BackKeyCatcher>("BackKeyCatcher");
+    types.Add<EventButton>();
+    types.Add<BackButton>();
+    types.Add<EventListener>();
+    types.Add<BackKeyCatcher>();
 }

@@ -3,11 +3,16 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+namespace older {
+struct Model : Asset {};
+}  // namespace older
 
 namespace {
 
@@ -65,14 +70,20 @@ struct ContentTest : EngineTest {
 
     static void RegisterTypes() {
         TypeRegistry& types = TypeRegistry::current();
-        types.Add<Tuning>("Tuning");
-        types.Add<Noted>("Noted");
-        types.Add<Counter>("Counter");
-        types.Add<Wired>("Wired");
+        types.Add<Tuning>();
+        types.Add<Noted>();
+        types.Add<Counter>();
+        types.Add<Wired>();
         types.Operation("Run", &Counter::Run);
         types.Operation("AddOn", &Counter::AddOn);
     }
 };
+
+TEST(ContentNameTest, IsTheClassNameAfterItsNamespaceButTheEnginesOwn) {
+    EXPECT_EQ(ContentName<Tuning>(), "Tuning");
+    EXPECT_EQ(ContentName<older::Model>(), "older.Model");
+    EXPECT_EQ(ContentName<ui::Text>(), "Text");
+}
 
 TEST_F(ContentTest, ANameMeansTheNearestObjectSoThatAPieceCanBeUsedTwice) {
     Content::Define("parts", R"({"Lamp": {"name": "Lamp", "children": [
