@@ -7,10 +7,10 @@
 
 #include "app/Application.h"
 #include "backend/DataFolder.h"
-#include "backend/FrameDrawer.h"
+#include "backend/Display.h"
 #include "backend/KitDevices.h"
 #include "backend/SoundOutput.h"
-#include "backend/Window.h"
+#include "platform/scene/Screen.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ std::string DefaultDataFolder() {
 void Play(const Options& options) {
     Application application(options);
     Engine& engine = application.engine();
-    Window window("Arvend");
-    FrameDrawer drawer;
-    SoundOutput sound;
     InstallKitDevices();
+    DisplayOpening opening("Arvend", Screen::current().size());
+    SoundOutput sound;
     application.Start();
+    Display* display = nullptr;
 
     Timer::time_point lastFrame = Timer::now() - kFrameTime;
     Timer::time_point nextFrame = Timer::now();
@@ -44,15 +44,17 @@ void Play(const Options& options) {
     while (!engine.hasQuit()) {
         // Input is taken after the wait, so that a tap meets the frame that the player is looking at.
         std::this_thread::sleep_until(nextFrame);
-        window.PollEvents();
+        // Until the window is open the game goes on without input and without drawing.
+        if (!display) display = opening.Ready();
+        if (display) display->window.PollEvents();
 
         const Timer::time_point now = Timer::now();
         nextFrame = std::max(nextFrame + kFrameTime, now);
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         sound.Update();
-        if (engine.isPaused() && now - lastDrawing < kPausedRedrawTime) continue;
+        if (!display || (engine.isPaused() && now - lastDrawing < kPausedRedrawTime)) continue;
         lastDrawing = now;
-        window.Present(drawer.Draw());
+        display->window.Present(display->drawer.Draw());
     }
     if (engine.failure()) throw Error(*engine.failure());
 }

@@ -6,13 +6,26 @@
 
 const gl::Target& FrameDrawer::Draw() {
     const Screen& screen = Screen::current();
-    if (!_frame || _frame->width() != screen.width || _frame->height() != screen.height) {
-        _frame.emplace(screen.width, screen.height);
-    }
+    Fit({screen.width, screen.height});
     DrawScene();
     _frame->Bind();
     _interface.Draw(screen.width, screen.height);
     return *_frame;
+}
+
+const gl::Target& FrameDrawer::Prepare(glm::ivec2 size) {
+    Fit(size);
+    DrawList empty;
+    empty.Begin(View{});
+    empty.Finish();
+    RenderSettings settings;
+    settings.sky = {.top = Math::kBlack, .bottom = Math::kBlack};
+    _scene.Draw(empty, settings, Math::kBlack, *_frame);
+    return *_frame;
+}
+
+void FrameDrawer::Fit(glm::ivec2 size) {
+    if (!_frame || _frame->width() != size.x || _frame->height() != size.y) _frame.emplace(size.x, size.y);
 }
 
 void FrameDrawer::DrawScene() {

@@ -14,10 +14,15 @@ public:
     // At the size of the engine's Screen. Hand the result to Window::Present, or Read it for its pixels.
     const gl::Target& Draw();
 
+    // Draws an empty frame of that size in pixels, which readies the driver for the first real one. It touches nothing
+    // of the engine, so another thread may call it.
+    const gl::Target& Prepare(glm::ivec2 size);
+
     // What the last frame showed of the scene.
     const DrawList& drawList() const { return _list; }
 
 private:
+    void Fit(glm::ivec2 size);
     void DrawScene();
 
     SceneRenderer _scene;

@@ -17,6 +17,19 @@ namespace {
 
 constexpr int kSmallestSide = 240;
 
+constexpr char kCopyVertex[] = R"(
+out vec2 place;
+void main() {
+    place = vec2(float(gl_VertexID / 2), float(gl_VertexID % 2)) * 2.0;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr char kCopyFragment[] = R"(
+uniform sampler2D frame;
+in vec2 place;
+out vec4 pixel;
+void main() { pixel = texture(frame, place); })";
+
 [[noreturn]] void Fail(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
 
 // Left to itself, SDL falls back to a window that nobody can see when it finds no display.
@@ -74,11 +87,18 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(Offscreen) : _video(ChooseOffscreenDriver()) { Open("", SDL_WINDOW_HIDDEN); }
 
-Window::Window(const std::string& title) : _video(ChooseDisplayDriver()), _size(Screen::current().size()) {
+Window::Window(const std::string& title) : Window(title, Screen::current().size()) { MatchScreen(); }
+
+Window::Window(const std::string& title, glm::ivec2 size) : _video(ChooseDisplayDriver()), _size(size) {
     Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
-    MatchScreen();
+}
+
+void Window::ReleaseContext() { SDL_GL_MakeCurrent(_window.get(), nullptr); }
+
+void Window::TakeContext() {
+    if (SDL_GL_MakeCurrent(_window.get(), _context.get()) != 0) Fail("Cannot draw into the window");
 }
 
 void Window::Open(const std::string& title, unsigned flags) {
@@ -148,8 +168,28 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::Present(const gl::Target& frame) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame.width(), frame.height(), 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Copy(frame);
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::Prepare(const gl::Target& frame) {
+    Copy(frame);
+    glFinish();
+}
+
+// A draw and not a blit: the software renderer readies its blits so slowly that the first one takes some 40 ms.
+void Window::Copy(const gl::Target& frame) {
+    if (!_copy) {
+        _copy.emplace(kCopyVertex, kCopyFragment);
+        _noInputs.emplace();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _size.x, _size.y);
+    _copy->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, frame.texture());
+    glUniform1i(_copy->Uniform("frame"), 0);
+    glBindVertexArray(_noInputs->id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }

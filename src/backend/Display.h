@@ -1,0 +1,34 @@
+// The window and what draws the engine's frames into it. Opening them is a good part of the launch, most of it the
+// driver's own loading, so they open on a thread of their own while the game loads and takes its first steps.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+#include "backend/FrameDrawer.h"
+#include "backend/Window.h"
+
+struct Display {
+    // The size is in pixels. Touches nothing of the engine.
+    Display(const std::string& title, glm::ivec2 size);
+
+    Window window;
+    FrameDrawer drawer;
+};
+
+class DisplayOpening {
+public:
+    // Start it once the kits are installed: SDL's subsystems must not start side by side.
+    DisplayOpening(std::string title, glm::ivec2 size);
+    DisplayOpening(const DisplayOpening&) = delete;
+    ~DisplayOpening();
+
+    // Null until the display is open; from then on that display, with its context current on the calling thread.
+    // Throws what kept it from opening.
+    Display* Ready();
+
+private:
+    std::future<std::unique_ptr<Display>> _opening;
+    std::unique_ptr<Display> _display;
+};
