@@ -30,14 +30,21 @@ size_t SkipSpace(std::string_view text, size_t at) {
     return at;
 }
 
+// What SkipValue stops at: 1 for quotes and escapes, 2 for brackets.
+constexpr std::array<uint8_t, 256> kMarks = [] {
+    std::array<uint8_t, 256> marks{};
+    marks['"'] = marks['\\'] = 1;
+    marks['{'] = marks['}'] = marks['['] = marks[']'] = 2;
+    return marks;
+}();
+
 // Past the string that starts at `at`, or npos.
 size_t SkipString(std::string_view text, size_t at) {
     for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\') {
-            ++at;
-        } else if (text[at] == '"') {
-            return at + 1;
-        }
+        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] != 1) ++at;
+        if (at == text.size()) break;
+        if (text[at] == '"') return at + 1;
+        ++at;  // Past the escaped character.
     }
     return text.npos;
 }
@@ -51,13 +58,16 @@ size_t SkipValue(std::string_view text, size_t at) {
         return end == at ? text.npos : end;
     }
     for (int depth = 0; at < text.size();) {
+        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] == 0) ++at;
+        if (at == text.size()) break;
         const char c = text[at];
         if (c == '"') {
             at = SkipString(text, at);
             if (at == text.npos) return at;
             continue;
         }
-        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        if (c == '\\') return text.npos;
+        depth += c == '{' || c == '[' ? 1 : -1;
         ++at;
         if (depth == 0) return at;
     }

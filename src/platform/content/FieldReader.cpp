@@ -54,9 +54,10 @@ std::vector<std::string_view> FieldReader::Keys() const {
 }
 
 FieldReader FieldReader::Member(std::string_view key) const {
-    if (!Has(key)) Refuse(fmt::format("expected a record with \"{}\"", key));
+    const auto found = _value->find(key);
+    if (found == _value->end()) Refuse(fmt::format("expected a record with \"{}\"", key));
     std::string field = _field.empty() ? std::string(key) : _field + '.' + std::string(key);
-    return {*_loader, *_value->find(key), _owner, std::move(field)};
+    return {*_loader, *found, _owner, std::move(field)};
 }
 
 void FieldReader::Refer(ReferenceTarget target) const { _loader->Refer(*this, std::move(target)); }
