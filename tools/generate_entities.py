@@ -203,6 +203,7 @@ class Method:
     is_static: bool = False
     is_inline: bool = False
     is_getter: bool = False
+    template: str = ""  # "class Change"; a template is inline, and cannot be virtual
 
     def signature(self, owner=""):
         parameters = re.sub(r" = \w+", "", self.parameters) if owner else self.parameters
@@ -210,6 +211,7 @@ class Method:
 
     def declaration(self, prefix="", suffix=""):
         head = ("[[nodiscard]] " if self.is_getter else "") + ("static " if self.is_static else "") + prefix
+        head = (f"template <{self.template}> " if self.template else "") + head
         is_defined_here = self.is_inline and suffix != " = 0"
         return f"    {head}{self.signature()}{suffix}" + (f" {{ {self.body} }}" if is_defined_here else ";")
 
@@ -231,12 +233,18 @@ def entity_methods(context, c):
     if c.listens_to:
         parameters, arguments = "SharedList<ListenerEntry> newValue", "std::move(newValue)"
     methods = [
-        getter(f"ComponentRead<{stored}>", lower_first(name), f"GetAt<{stored}>({index})", is_const=True),
+        getter(f"ComponentRead<{stored}>", lower_first(name), f"GetAt<{stored}>({index})", is_const=True,
+               is_inline=True),
         has,
         Method("void", f"Add{name}", parameters, f"AddAt<{stored}>({index}, {{{arguments}}});"),
         Method("void", f"Replace{name}", parameters, f"ReplaceAt<{stored}>({index}, {{{arguments}}});"),
         Method("void", f"Remove{name}", "", f"RemoveComponent({index});", is_inline=True),
     ]
+    if not c.listens_to:
+        # UpdateHp([](HpComponent& hp) { hp.Value -= 1; }): changes the stored component in place.
+        update = f"UpdateAt<{stored}>({index}, std::move(change));"
+        methods.append(Method("void", f"Update{name}", "Change change", update, is_inline=True,
+                              template="class Change"))
     if c.listens_to:
         add = f"AddListenerAt({index}, ListenerEntry::Of(value));"
         remove = f"RemoveListenerAt({index}, value, removeComponentWhenEmpty);"
@@ -365,7 +373,7 @@ def entities_header(model):
     for c in model.declared:
         if c.is_shared:
             yield f"struct I{c.name}Entity {{"
-            yield from (m.declaration("virtual ", " = 0") for m in entity_methods(c.contexts[0], c))
+            yield from (m.declaration("virtual ", " = 0") for m in entity_methods(c.contexts[0], c) if not m.template)
             yield f"\nprotected:\n    ~I{c.name}Entity() = default;\n}};\n"
 
     for context, components in model.contexts.items():
@@ -376,7 +384,8 @@ def entities_header(model):
         yield f"    using ContextType = {context}Context;\n\n    ~{entity}() override;"
         for c in components:
             yield ""
-            yield from (m.declaration(suffix=" override" if c.is_shared else "") for m in entity_methods(context, c))
+            methods = entity_methods(context, c)
+            yield from (m.declaration(suffix=" override" if c.is_shared and not m.template else "") for m in methods)
         yield from (f"\n    {member}" for member in HAND_WRITTEN_MEMBERS.get(entity, []))
         yield "};\n"
 

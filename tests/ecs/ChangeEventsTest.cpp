@@ -112,6 +112,25 @@ TEST_F(ChangeEvents, ComeLateAndOnceWithTheLastValue) {
     EXPECT_EQ(any.lastEntity, &player);
 }
 
+// Also where the value stays the same, as for a Replace. A component of two contexts has the update in both.
+TEST_F(ChangeEvents, FollowAnUpdateInPlace) {
+    Ear<HpEvent> hp;
+    Ear<AchieveCoinsEvent> coins;
+    GameEntity& enemy = EntityWith(hp);
+    enemy.AddHp(3);
+    AchieveEntity& achievement = contexts.achieve.CreateEntity();
+    achievement.AddAchieveCoinsListener(&coins);
+    achievement.AddCoins(1);
+    events.Execute();
+
+    enemy.UpdateHp([](HpComponent& value) { value.Value -= 1; });
+    achievement.UpdateCoins([](CoinsComponent&) {});
+    events.Execute();
+    EXPECT_EQ(hp.calls, 2);
+    EXPECT_EQ(hp.last.Value, 2);
+    EXPECT_EQ(coins.calls, 2);
+}
+
 TEST_F(ChangeEvents, CarryEveryFieldInOrder) {
     Ear<Trigger_TimerEvent> ear;
     TrigEntity& timer = contexts.trig.CreateEntity();

@@ -1,6 +1,7 @@
 #include "platform/entities/Context.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -16,11 +17,19 @@ struct AtExit {
 template <class Function>
 AtExit(Function) -> AtExit<Function>;
 
+// What a destroyed entity sees: every component is watched.
+constexpr auto kAllWatched = [] {
+    std::array<unsigned char, ComponentMask::kCapacity> all{};
+    all.fill(1);
+    return all;
+}();
+
 }  // namespace
 
 ContextBase::ContextBase(const ContextInfo& info) : _info(info) {
     _columns.reserve(info.componentTypes.size());
     for (const ComponentType& type : info.componentTypes) _columns.emplace_back(type);
+    _isWatched.resize(_columns.size());
 }
 
 ContextBase::~ContextBase() = default;
@@ -37,6 +46,7 @@ Entity& ContextBase::EnableEntity() {
     _reusable.pop_back();
     entity._creationIndex = _nextCreationIndex++;
     entity._isEnabled = true;
+    entity._isWatched = _isWatched.data();
     ++_count;
     return entity;
 }
@@ -84,6 +94,7 @@ GroupBase& ContextBase::FindOrAddGroup(const MatcherBase& matcher) {
     if (matcher.Matches({})) throw EntityError("A matcher must ask for at least one component");
 
     GroupBase& group = *_groups.emplace_back(MakeGroup(matcher));
+    group._context = this;
     matcher.mentioned().ForEach([&](int index) { _columns[index].groups.push_back(&group); });
     for (Entity* entity : LivingEntities()) {
         if (matcher.Matches(entity->_mask)) group._members.Insert(*entity);
@@ -108,6 +119,7 @@ void ContextBase::AddEntityIndex(int componentIndex, std::unique_ptr<EntityIndex
         if (entity->HasComponent(componentIndex)) index->Update(*entity, nullptr, entity->_components[componentIndex]);
     }
     slot = std::move(index);
+    _isWatched[componentIndex] = true;
 }
 
 EntityIndex& ContextBase::GetEntityIndex(int componentIndex) const {
@@ -150,12 +162,17 @@ void ContextBase::StoreComponent(Entity& entity, int index, void* component) {
             throw;
         }
     }
+    // A flag is stored as null, and is never replaced.
+    const bool isReplacement = stored != nullptr;
     if (stored) column.pool.PutBack(stored);
     stored = component;
 
-    const ComponentMask before = entity._mask;
-    entity._mask.Set(index);
-    if (!column.groups.empty()) UpdateGroups(entity, index, before);
+    if (isReplacement) {
+        if (column.isHeard) AnnounceReplacement(entity, index);
+    } else {
+        entity._mask.Set(index);
+        if (!column.groups.empty()) UpdateGroups(entity, index);
+    }
 }
 
 void ContextBase::RemoveComponent(Entity& entity, int index) {
@@ -164,15 +181,15 @@ void ContextBase::RemoveComponent(Entity& entity, int index) {
         if (column.index) column.index->Update(entity, component, nullptr);
         column.pool.PutBack(component);
     }
-    const ComponentMask before = entity._mask;
     entity._mask.Clear(index);
-    UpdateGroups(entity, index, before);
+    UpdateGroups(entity, index);
 }
 
 // The entity leaves all its groups in one step. Taking its components away one by one would let it pass through
 // groups that exclude one of them.
 void ContextBase::DestroyEntity(Entity& entity) {
     entity._isEnabled = false;
+    entity._isWatched = kAllWatched.data();
     ++entity._holdCount;
     --_count;
     const AtExit finish{[&] {
@@ -185,9 +202,7 @@ void ContextBase::DestroyEntity(Entity& entity) {
         Column& column = _columns[index];
         if (column.index) column.index->Update(entity, entity._components[index], nullptr);
         for (GroupBase* group : column.groups) {
-            if (group->matcher().Matches(entity._mask) && group->_members.Erase(entity)) {
-                Notify(*group, entity, GroupEvent::Removed);
-            }
+            if (group->_members.Erase(entity)) Notify(*group, entity, GroupEvent::Removed);
         }
     });
     if (_notices.size() > firstNotice) RaiseNotices(entity, firstNotice);
@@ -204,20 +219,38 @@ void ContextBase::Release(Entity& entity) {
     if (--entity._holdCount == 0 && !entity._isEnabled) _reusable.push_back(&entity);
 }
 
-void ContextBase::UpdateGroups(Entity& entity, int index, const ComponentMask& before) {
-    const bool isReplacement = before.Has(index) && entity._mask.Has(index);
+void ContextBase::UpdateGroups(Entity& entity, int index) {
     const std::size_t firstNotice = _notices.size();
     for (GroupBase* group : _columns[index].groups) {
-        const bool wasMember = group->matcher().Matches(before);
         const bool isMember = group->matcher().Matches(entity._mask);
-        if (wasMember == isMember && !isReplacement) continue;
+        if (isMember == group->_members.Contains(entity)) continue;
 
-        if (wasMember && !isMember) group->_members.Erase(entity);
-        if (isMember && !wasMember) group->_members.Insert(entity);
-        if (wasMember) Notify(*group, entity, GroupEvent::Removed);
-        if (isMember) Notify(*group, entity, GroupEvent::Added);
+        if (isMember) {
+            group->_members.Insert(entity);
+            Notify(*group, entity, GroupEvent::Added);
+        } else {
+            group->_members.Erase(entity);
+            Notify(*group, entity, GroupEvent::Removed);
+        }
     }
     if (_notices.size() > firstNotice) RaiseNotices(entity, firstNotice);
+}
+
+void ContextBase::AnnounceReplacement(Entity& entity, int index) {
+    const std::size_t firstNotice = _notices.size();
+    for (GroupBase* group : _columns[index].groups) {
+        if (!group->_isHeard || !group->_members.Contains(entity)) continue;
+        Notify(*group, entity, GroupEvent::Removed);
+        Notify(*group, entity, GroupEvent::Added);
+    }
+    if (_notices.size() > firstNotice) RaiseNotices(entity, firstNotice);
+}
+
+void ContextBase::MarkHeard(const GroupBase& group) {
+    group.matcher().mentioned().ForEach([&](int index) {
+        _columns[index].isHeard = true;
+        _isWatched[index] = true;
+    });
 }
 
 void ContextBase::Notify(GroupBase& group, Entity& entity, GroupEvent event) {

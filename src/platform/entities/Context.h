@@ -54,6 +54,7 @@ protected:
 
 private:
     friend class Entity;
+    friend class GroupBase;
     friend class HeldEntities;
 
     // All that depends on one component.
@@ -64,6 +65,8 @@ private:
         std::vector<GroupBase*> groups;  // Those whose matcher names the component.
         GroupBase* ownGroup = nullptr;   // The group of just this component, once it has been asked for.
         std::unique_ptr<EntityIndex> index;
+        // Whether one of the groups has a collector or handlers. Until then a replacement has nobody to tell.
+        bool isHeard = false;
     };
 
     // A group event that waits until every group has taken in the change.
@@ -83,7 +86,11 @@ private:
     void DropComponents(Entity& entity);
     void Release(Entity& entity);
 
-    void UpdateGroups(Entity& entity, int index, const ComponentMask& before);
+    // After the component at the index came or went.
+    void UpdateGroups(Entity& entity, int index);
+    // After the component at the index was replaced or changed in place: its groups hear it leave and come back.
+    void AnnounceReplacement(Entity& entity, int index);
+    void MarkHeard(const GroupBase& group);
     void Notify(GroupBase& group, Entity& entity, GroupEvent event);
     void RaiseNotices(Entity& entity, std::size_t first);
 
@@ -93,11 +100,47 @@ private:
     std::vector<Entity*> _reusable;
     std::vector<std::unique_ptr<GroupBase>> _groups;
     std::vector<Notice> _notices;  // A stack: handlers make changes of their own.
+    // By component: whether it has an index or is heard, so that changing it in place is more than a write.
+    std::vector<unsigned char> _isWatched;
     int _nextCreationIndex = 0;
     int _count = 0;
 };
 
 using IContext = ContextBase;
+
+// Here, where the entity can see its context's columns. The change goes by value, as callables do, so that a small one
+// travels in registers.
+template <class C, class Change>
+void Entity::UpdateAt(int index, Change change) {
+    // A destroyed entity counts every component as watched, so that this one test sends it the long way too.
+    if (C* component = static_cast<C*>(_components[index]); component && !_isWatched[index]) [[likely]] {
+        change(*component);
+    } else {
+        UpdateWatchedAt<C>(index, std::move(change));
+    }
+}
+
+template <class C, class Change>
+void Entity::UpdateWatchedAt(int index, Change change) {
+    if (!_isEnabled) Fail("update", index, "it is destroyed");
+    C* component = static_cast<C*>(_components[index]);
+    if (!component) Fail("update", index, "it has none");
+    if (_context->_columns[index].index) {
+        // The index has to see the key before and after the change.
+        C changed = *component;
+        change(changed);
+        ReplaceAt(index, std::move(changed));
+        return;
+    }
+    // Whatever the change managed before it failed is there to be heard of.
+    try {
+        change(*component);
+    } catch (...) {
+        _context->AnnounceReplacement(*this, index);
+        throw;
+    }
+    _context->AnnounceReplacement(*this, index);
+}
 
 template <class E>
 class Context : public ContextBase {

@@ -4,6 +4,7 @@
 // keeps an entity beyond the current call therefore keeps its id, or checks its creation index before each use.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,9 +46,12 @@ public:
     void SetFlagAt(int index, bool value);
 
 protected:
+    // A component with fields is stored where the entity has it, and nowhere else.
     template <class C>
     const C& GetAt(int index) const {
-        return *static_cast<const C*>(GetComponent(index));
+        const void* component = _components[index];
+        if (!component) Fail("read", index, "it has none");
+        return *static_cast<const C*>(component);
     }
     template <class C>
     void AddAt(int index, C&& component) {
@@ -58,6 +62,9 @@ protected:
     void ReplaceAt(int index, C&& component) {
         Store(index, &(*static_cast<C*>(TakeInstance(index)) = std::move(component)));
     }
+    // Calls `change` with the stored component and announces it as a replacement. Defined in Context.h.
+    template <class C, class Change>
+    void UpdateAt(int index, Change change);
 
     void AddListenerAt(int index, ListenerEntry listener);
     void RemoveListenerAt(int index, const void* listener, bool removeComponentWhenEmpty);
@@ -65,7 +72,13 @@ protected:
 private:
     friend class ContextBase;
     friend class Collector;
+    friend class EntitySetBase;
     friend class HeldEntities;
+
+    // For a component that has an index or listeners, and for a destroyed entity. Apart, so that the common case
+    // stays small where it is inlined.
+    template <class C, class Change>
+    [[gnu::noinline]] void UpdateWatchedAt(int index, Change change);
 
     void* TakeInstance(int index);
     // Puts a pooled instance (null for a flag) at the index, in place of the one that is there.
@@ -73,6 +86,7 @@ private:
     [[noreturn]] void Fail(const char* action, int index, const char* reason) const;
 
     ContextBase* _context = nullptr;
+    const unsigned char* _isWatched = nullptr;  // The context's by component while enabled, else all set.
     ComponentMask _mask;
     std::vector<void*> _components;
     int _creationIndex = 0;
@@ -112,6 +126,12 @@ public:
     template <class C>
     requires(HoldsComponent<E, C> && !std::is_empty_v<C>) void Replace(C component) {
         ReplaceAt(kComponentIndex<E, C>, std::move(component));
+    }
+
+    // Changes the stored component where it is: `Update<HpComponent>([](HpComponent& hp) { hp.Value -= 1; })`.
+    template <class C, class Change>
+    requires(HoldsComponent<E, C> && !std::is_empty_v<C> && std::invocable<Change&, C&>) void Update(Change change) {
+        UpdateAt<C>(kComponentIndex<E, C>, std::move(change));
     }
 
     template <class C>

@@ -1,50 +1,38 @@
 #include "platform/entities/EntitySet.h"
 
-#include <algorithm>
-#include <utility>
+#include "platform/entities/Entity.h"
 
 bool EntitySetBase::Contains(const Entity& entity) const {
-    return std::find(_entities.begin(), _entities.end(), &entity) != _entities.end();
+    return entity._slot < std::ssize(_positions) && _positions[entity._slot] >= 0;
+}
+
+void EntitySetBase::Insert(Entity& entity) {
+    if (entity._slot >= std::ssize(_positions)) _positions.resize(entity._slot + 1, -1);
+    _positions[entity._slot] = static_cast<int>(_entities.size());
+    _entities.push_back(&entity);
+    ++_count;
 }
 
 bool EntitySetBase::Erase(const Entity& entity) {
-    const auto found = std::find(_entities.begin(), _entities.end(), &entity);
-    if (found == _entities.end()) return false;
-    if (_cursors > 0) {
-        *found = nullptr;
-    } else {
-        _entities.erase(found);
-    }
+    if (!Contains(entity)) return false;
+    int& position = _positions[entity._slot];
+    _entities[position] = nullptr;
+    position = -1;
     --_count;
+    if (_cursors > 0) return true;
+
+    // The last ones to come are often the first to go, and leave no gap.
+    while (!_entities.empty() && !_entities.back()) _entities.pop_back();
+    CloseGaps();
     return true;
 }
 
-EntitySetBase::Cursor::Cursor(const EntitySetBase& set) : _set(&set), _end(set._entities.size()) {
-    ++set._cursors;
-    SkipGaps();
-}
-
-EntitySetBase::Cursor::Cursor(const Cursor& other) : _set(other._set), _position(other._position), _end(other._end) {
-    if (_set) ++_set->_cursors;
-}
-
-EntitySetBase::Cursor& EntitySetBase::Cursor::operator=(Cursor other) {
-    std::swap(_set, other._set);
-    _position = other._position;
-    _end = other._end;
-    return *this;
-}
-
-EntitySetBase::Cursor::~Cursor() {
-    if (!_set || --_set->_cursors > 0) return;
-    if (std::ssize(_set->_entities) != _set->_count) std::erase(_set->_entities, nullptr);
-}
-
-void EntitySetBase::Cursor::Advance() {
-    ++_position;
-    SkipGaps();
-}
-
-void EntitySetBase::Cursor::SkipGaps() {
-    while (_position < _end && !_set->_entities[_position]) ++_position;
+void EntitySetBase::Compact() const {
+    std::size_t kept = 0;
+    for (Entity* entity : _entities) {
+        if (!entity) continue;
+        _positions[entity->_slot] = static_cast<int>(kept);
+        _entities[kept++] = entity;
+    }
+    _entities.resize(kept);
 }

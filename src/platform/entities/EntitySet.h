@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 class Entity;
 
-// Removal searches the list. Sets hold tens of entities, for which that beats keeping a position for each.
+// Every operation takes constant time, whatever the size. An entity that leaves leaves a gap, and the gaps are closed
+// once they outnumber the members and no walk is under way, which keeps the order and costs little per removal.
 class EntitySetBase {
 public:
     EntitySetBase() = default;
@@ -20,35 +22,56 @@ public:
     [[nodiscard]] bool Contains(const Entity& entity) const;
 
     // For the group or index that owns the set; everybody else sees it as const.
-    void Insert(Entity& entity) {
-        _entities.push_back(&entity);
-        ++_count;
-    }
+    void Insert(Entity& entity);
     bool Erase(const Entity& entity);
 
 protected:
-    // A position in a walk. While one exists, leaving entities leave a gap instead of moving the others.
+    // A position in a walk. While one exists, the gaps stay where they are.
     class Cursor {
     public:
         Cursor() = default;
-        explicit Cursor(const EntitySetBase& set);
-        Cursor(const Cursor& other);
-        Cursor& operator=(Cursor other);
-        ~Cursor();
+        explicit Cursor(const EntitySetBase& set) : _set(&set), _end(set._entities.size()) { ++set._cursors; }
+        Cursor(const Cursor& other) : _set(other._set), _next(other._next), _end(other._end) {
+            if (_set) ++_set->_cursors;
+        }
+        Cursor& operator=(Cursor other) {
+            std::swap(_set, other._set);
+            _next = other._next;
+            _end = other._end;
+            return *this;
+        }
+        // Inlined even where an error unwinds the walk, or the compiler keeps the whole walk in memory for that case.
+        [[gnu::always_inline]] ~Cursor() {
+            if (_set && --_set->_cursors == 0) _set->CloseGaps();
+        }
 
-        Entity* entity() const { return _position < _end ? _set->_entities[_position] : nullptr; }
-        void Advance();
+        // The next member that was there when the walk began, or null at the end. The first call gives the first.
+        // Written so that the compiler keeps one counter and no second exit.
+        Entity* Next() {
+            Entity* entity = nullptr;
+            while (_next < _end) {
+                entity = _set->_entities[_next];
+                _next += 1;
+                if (entity) break;
+            }
+            return entity;
+        }
 
     private:
-        void SkipGaps();
-
         const EntitySetBase* _set = nullptr;
-        std::size_t _position = 0;
+        std::size_t _next = 0;
         std::size_t _end = 0;
     };
 
 private:
-    mutable std::vector<Entity*> _entities;
+    // Closes the gaps if there are too many, keeping the order.
+    void CloseGaps() const {
+        if (_entities.size() > 2 * static_cast<std::size_t>(_count)) Compact();
+    }
+    void Compact() const;
+
+    mutable std::vector<Entity*> _entities;  // In insertion order; null where one has left.
+    mutable std::vector<int> _positions;     // By the entity's slot in its context: its place above, or -1.
     mutable int _cursors = 0;
     int _count = 0;
 };
@@ -65,13 +88,13 @@ public:
         using reference = E&;
 
         Iterator() = default;
-        explicit Iterator(const EntitySet& set) : _cursor(set), _entity(_cursor.entity()) {}
+        explicit Iterator(const EntitySet& set) : _cursor(set), _entity(_cursor.Next()) {}
+        [[gnu::always_inline]] ~Iterator() = default;
 
         E& operator*() const { return static_cast<E&>(*_entity); }
         E* operator->() const { return &**this; }
         Iterator& operator++() {
-            _cursor.Advance();
-            _entity = _cursor.entity();
+            _entity = _cursor.Next();
             return *this;
         }
         Iterator operator++(int) {

@@ -2,9 +2,17 @@
 
 #include <string>
 
+#include "platform/entities/Context.h"
+
 GroupBase::~GroupBase() {
     for (Collector* collector : _collectingAdded) collector->_groups.clear();
     for (Collector* collector : _collectingRemoved) collector->_groups.clear();
+}
+
+void GroupBase::Hear() {
+    if (_isHeard) return;
+    _isHeard = true;
+    if (_context) _context->MarkHeard(*this);
 }
 
 void GroupBase::FailNotSingle(const Entity& first) const {
@@ -22,6 +30,7 @@ Collector::~Collector() {
 }
 
 void Collector::Watch(GroupBase& group, GroupEvent event) {
+    group.Hear();
     _groups.push_back(&group);
     if (event != GroupEvent::Removed) group._collectingAdded.push_back(this);
     if (event != GroupEvent::Added) group._collectingRemoved.push_back(this);

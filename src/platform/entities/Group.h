@@ -1,6 +1,7 @@
 // Groups, the live sets of the entities that fit a matcher, and collectors, which remember who entered or left one.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -9,6 +10,9 @@
 #include "platform/entities/Matcher.h"
 
 class Collector;
+class ContextBase;
+template <class E>
+class Group;
 
 // The part of a group that its context keeps up to date, whatever the entity class.
 class GroupBase {
@@ -29,14 +33,45 @@ protected:
 private:
     friend class ContextBase;
     friend class Collector;
+    template <class E>
+    friend class GroupHandlers;
+
+    // Someone has begun to listen: from now on even a replacement that changes no membership is announced here.
+    void Hear();
 
     virtual bool hasHandlers() const = 0;
     virtual void Raise(Entity& entity, GroupEvent event) = 0;
 
     MatcherBase _matcher;
     EntitySetBase& _members;
+    ContextBase* _context = nullptr;
+    bool _isHeard = false;
     std::vector<Collector*> _collectingAdded;
     std::vector<Collector*> _collectingRemoved;
+};
+
+// The handlers of a group's additions or removals, as an Event. Adding one tells the group that it is heard.
+template <class E>
+class GroupHandlers {
+public:
+    using Handler = typename Event<E&>::Handler;
+
+    explicit GroupHandlers(GroupBase& group) : _group(group) {}
+
+    void Add(const Object* owner, Handler handler) {
+        _group.Hear();
+        _event.Add(owner, std::move(handler));
+    }
+    void Add(Handler handler) { Add(nullptr, std::move(handler)); }
+    void Remove(const Object* owner) { _event.Remove(owner); }
+    void Clear() { _event.Clear(); }
+    [[nodiscard]] bool empty() const { return _event.empty(); }
+
+private:
+    friend class Group<E>;
+
+    GroupBase& _group;
+    Event<E&> _event;
 };
 
 // Walk it with `for (GameEntity& entity : group)`; the loop's body may change and destroy entities.
@@ -47,8 +82,8 @@ public:
 
     // Raised inside the call that made the change, after all groups and indices have taken it in. Replacing a
     // component that the matcher names raises the removal and then the addition.
-    Event<E&> OnEntityAdded;
-    Event<E&> OnEntityRemoved;
+    GroupHandlers<E> OnEntityAdded{*this};
+    GroupHandlers<E> OnEntityRemoved{*this};
 
     // Null when the group is empty; more than one member is an error.
     [[nodiscard]] E* GetSingleEntity() const {
@@ -65,7 +100,7 @@ public:
 private:
     bool hasHandlers() const override { return !OnEntityAdded.empty() || !OnEntityRemoved.empty(); }
     void Raise(Entity& entity, GroupEvent event) override {
-        (event == GroupEvent::Added ? OnEntityAdded : OnEntityRemoved).Raise(static_cast<E&>(entity));
+        (event == GroupEvent::Added ? OnEntityAdded : OnEntityRemoved)._event.Raise(static_cast<E&>(entity));
     }
 };
 

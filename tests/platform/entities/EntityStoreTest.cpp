@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -135,6 +137,141 @@ TEST_F(EntityStore, AGroupMayChangeWhileItIsWalked) {
     }
     EXPECT_EQ(visited, (Indices{0, 1, 3}));
     EXPECT_EQ(CreationIndices(group), Indices{4});
+}
+
+// Removal leaves gaps that are closed later, so the order of a group has to survive every mix of coming, going,
+// walking and closing. A plain list of creation indices says what the group must hold after each step.
+TEST_F(EntityStore, GroupsKeepInsertionOrderThroughManyComingsAndGoings) {
+    auto& group = things.GetGroup(With<Health>().NoneOf(With<Gone>()));
+    auto& teams = AddIndex<MultiEntityIndex, Team>();
+    std::mt19937 random(7);
+    std::vector<Thing*> living;
+    Indices expected;
+    std::vector<Indices> expectedTeams(3);
+    const auto leave = [](Indices& order, const Thing& thing) { std::erase(order, thing.creationIndex()); };
+    const auto pick = [&]() -> Thing& { return *living[random() % living.size()]; };
+
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned choice = random() % 10;
+        if (living.size() < 4 || choice < 3) {
+            const int team = static_cast<int>(random() % 3);
+            Thing& thing = things.Create(Health{1}, Team{team});
+            living.push_back(&thing);
+            expected.push_back(thing.creationIndex());
+            expectedTeams[team].push_back(thing.creationIndex());
+        } else if (choice < 5) {
+            Thing& thing = pick();
+            if (group.Contains(thing)) leave(expected, thing);
+            leave(expectedTeams[thing.Get<Team>().value], thing);
+            std::erase(living, &thing);
+            thing.Destroy();
+        } else if (choice < 7) {
+            // Out and back in again: the entity goes to the end.
+            Thing& thing = pick();
+            const bool isMember = group.Contains(thing);
+            thing.SetFlag<Gone>(isMember);
+            if (isMember) {
+                leave(expected, thing);
+            } else {
+                expected.push_back(thing.creationIndex());
+            }
+        } else if (choice < 8) {
+            Thing& thing = pick();
+            const int team = static_cast<int>(random() % 3);
+            leave(expectedTeams[thing.Get<Team>().value], thing);
+            thing.Replace(Team{team});
+            expectedTeams[team].push_back(thing.creationIndex());
+        } else {
+            // A walk in which members leave, both ahead of the walk and behind it, and newcomers join.
+            const Indices before = expected;
+            Indices visited, left;
+            for (Thing& thing : group) {
+                visited.push_back(thing.creationIndex());
+                if (random() % 3 != 0) continue;
+                Thing& other = pick();
+                if (!group.Contains(other)) continue;
+                left.push_back(other.creationIndex());
+                leave(expected, other);
+                other.SetFlag<Gone>(true);
+                Thing& newcomer = things.Create(Health{1}, Team{0});
+                living.push_back(&newcomer);
+                expected.push_back(newcomer.creationIndex());
+                expectedTeams[0].push_back(newcomer.creationIndex());
+            }
+            Indices notLeftAhead;
+            for (const int index : before) {
+                const bool leftAhead =
+                    std::ranges::find(left, index) != left.end() && std::ranges::find(visited, index) == visited.end();
+                if (!leftAhead) notLeftAhead.push_back(index);
+            }
+            ASSERT_EQ(visited, notLeftAhead) << "step " << step;
+        }
+        ASSERT_EQ(CreationIndices(group), expected) << "step " << step;
+        ASSERT_EQ(group.count(), std::ssize(expected));
+        for (int team = 0; team < 3; ++team) {
+            ASSERT_EQ(CreationIndices(teams.GetEntities(team)), expectedTeams[team]) << "step " << step;
+        }
+    }
+}
+
+TEST_F(EntityStore, AnUpdateInPlaceIsAnnouncedAsAReplacement) {
+    auto& group = things.GetGroup(With<Health>());
+    Thing& thing = things.Create(Health{1});
+    // Nobody listens yet: the value changes, and that is all.
+    thing.Update<Health>([](Health& health) { health.value = 2; });
+    EXPECT_EQ(thing.Get<Health>().value, 2);
+
+    // Those who begin to listen later hear every change from then on, as they would of a Replace.
+    Record(group);
+    Collector collector;
+    collector.Watch(things.GetGroup(With<Health, Team>()), GroupEvent::Removed);
+    thing.Update<Health>([](Health& health) { health.value += 1; });
+    thing.Update<Health>([](Health&) {});
+    EXPECT_EQ(heard, "-+-+");
+    EXPECT_EQ(thing.Get<Health>().value, 3);
+    EXPECT_TRUE(collector.entities().empty());
+
+    thing.Add(Team{1});
+    thing.Update<Health>([](Health&) {});
+    thing.Replace(Health{4});
+    EXPECT_EQ(heard, "-+-+-+-+");
+    EXPECT_EQ(collector.entities(), std::vector<Entity*>{&thing});
+}
+
+TEST_F(EntityStore, AnUpdateRefusesWhatAReplaceRefuses) {
+    auto& names = AddIndex<PrimaryEntityIndex, Name>();
+    Thing& a = things.Create(Name{"a"});
+    Thing& b = things.Create(Name{"b"}, Health{1});
+    const auto rename = [](std::string name) { return [name](Name& value) { value.value = name; }; };
+
+    EXPECT_THROW(a.Update<Health>([](Health&) { ADD_FAILURE() << "called without a component"; }), EntityError);
+    EXPECT_THROW(b.Update<Name>(rename("a")), EntityError);
+    EXPECT_EQ(b.Get<Name>().value, "b");
+    b.Update<Name>(rename("c"));
+    EXPECT_EQ(names.GetEntity("c"), &b);
+    EXPECT_EQ(names.GetEntity("b"), nullptr);
+
+    // While it is being destroyed an entity still has its components, but no longer takes changes.
+    things.GetGroup(With<Health>()).OnEntityRemoved.Add([&](Thing& leaving) {
+        EXPECT_THROW(leaving.Update<Health>([](Health&) { ADD_FAILURE() << "called on a destroyed entity"; }),
+                     EntityError);
+        heard += "-";
+    });
+    b.Destroy();
+    EXPECT_EQ(heard, "-");
+    EXPECT_THROW(b.Update<Name>(rename("d")), EntityError);
+}
+
+TEST_F(EntityStore, AChangeThatFailsHalfwayIsStillAnnounced) {
+    Record(things.GetGroup(With<Health>()));
+    Thing& thing = things.Create(Health{1});
+    EXPECT_THROW(thing.Update<Health>([](Health& health) {
+        health.value = 5;
+        throw Error("halfway");
+    }),
+                 Error);
+    EXPECT_EQ(thing.Get<Health>().value, 5);
+    EXPECT_EQ(heard, "+-+");
 }
 
 TEST_F(EntityStore, AHandlerMayDestroyTheEntityItIsToldOf) {
