@@ -32,8 +32,8 @@ std::string DefaultDataFolder() {
 void Play(const Options& options) {
     Application application(options);
     Engine& engine = application.engine();
-    InstallKitDevices();
     DisplayOpening opening("Arvend", Screen::current().size());
+    InstallKitDevices();
     SoundOutput sound;
     application.Start();
     Display* display = nullptr;

@@ -19,7 +19,6 @@ struct Display {
 
 class DisplayOpening {
 public:
-    // Start it once the kits are installed: SDL's subsystems must not start side by side.
     DisplayOpening(std::string title, glm::ivec2 size);
     DisplayOpening(const DisplayOpening&) = delete;
     ~DisplayOpening();

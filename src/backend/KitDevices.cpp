@@ -1,9 +1,9 @@
 #include "backend/KitDevices.h"
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include "backend/CurlWebClient.h"
+#include "backend/Sdl.h"
 #include "platform/core/Log.h"
 #include "platform/kits/Haptics.h"
 #include "platform/kits/Kit.h"
@@ -40,7 +40,7 @@ Rumble RumbleOf(HapticType type) {
 
 class ControllerRumble : public kits::Haptics {
 public:
-    ControllerRumble() : _isReady(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
+    ControllerRumble() : _isReady(StartSdlSubsystem(SDL_INIT_JOYSTICK) == 0) {}
 
     ~ControllerRumble() override {
         _joystick.reset();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend/Gl.h"
+#include "backend/Sdl.h"
 #include "platform/core/Error.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Input.h"
@@ -80,7 +81,7 @@ Window::Video::Video(const char* driver) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+    if (StartSdlSubsystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
