@@ -2,18 +2,23 @@
 local parts = import 'interface/parts.libsonnet';
 local e = import 'lib/events.libsonnet';
 local n = import 'lib/navigation.libsonnet';
-local s = import 'lib/shapes.libsonnet';
 local w = import 'lib/widgets.libsonnet';
 local c = import 'lib/wiring.libsonnet';
 
+local portraits = import 'interface/portraits.libsonnet';
 local looks = std.objectFields(import 'hero/looks.libsonnet');
 
-local picture(look) = w.picture(look, s.icon('@hero/falling/' + look, { angle: [8, 190, 0] })) + w.fill();
-local showLook = c.switch('Look', { ['Res_Player_' + look]: [c.hide(looks), c.show(look)] for look in looks });
+// The look and the worn helmet, whichever changes.
+local showPortrait = c.switch(c.get.look, {
+  ['Res_Player_' + look]: c.load('Portrait', c.get.intText('Helmet', portraits.id(look, '{0}')))
+  for look in looks
+});
 
-local hero = w.box('Hero', w.colors.clear) + w.size(186) + w.shifted(0, 16) + w.holding(std.map(picture, looks)) + w.with([
+local hero = w.box('Hero', w.colors.clear) + w.size(186) + w.shifted(0, 16) + w.with([
   c.keep.color('.') + { _color: w.colors.clear },
-  e.player([e.its.look([showLook]) + e.id('Look')]),
+  { type: 'ResView_MBeh', _parent: '.', id: 'Portrait' },
+  e.entity(c.get.equipment('Head'), [e.its.visualLevel([showPortrait]) + e.id('Helmet')]),
+  e.player([e.its.look([showPortrait])]),
 ]);
 
 local countdown = w.node('Countdown', 250) + w.holding([

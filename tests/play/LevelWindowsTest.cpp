@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "play/MenusPlayTest.h"
 
 namespace {
@@ -112,6 +113,27 @@ TEST_F(LevelWindowsTest, ReviveOffersToCancelAfterThreeSecondsAndOutwaitsItsCoun
         EXPECT_EQ(state().level, 0);
     }
     EXPECT_EQ(Sent("level_failed"), 2);
+}
+
+TEST_F(LevelWindowsTest, TheRevivePictureShowsTheLookInTheHelmetWorn) {
+    const struct {
+        int helmetI;
+        bool otherLook;
+        const char* look;
+    } cases[] = {{0, false, "Arvend"}, {3, false, "Arvend"}, {12, true, "Girl"}};
+    for (const auto& [helmetI, otherLook, look] : cases) {
+        SCOPED_TRACE(helmetI);
+        LaunchAtLevel(0,
+                      fmt::format(R"("Equip_Head": {}, "UnlockedHelmets": "{{\"Values\":[0,{}]}}")", helmetI, helmetI));
+        if (otherLook) bot->Click("Look_Next");
+        bot->StartLevel();
+        Die();
+        std::vector<std::string> shown;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            if (widget.name.starts_with("Portrait_")) shown.push_back(widget.name);
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(fmt::format("Portrait_{}_{}", look, helmetI)));
+    }
 }
 
 TEST_F(LevelWindowsTest, AWatchedAdvertisementRevivesOnce) {
