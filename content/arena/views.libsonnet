@@ -20,10 +20,11 @@ local roarFrom = [16, 24, -22];
 
   ofDuel:: view('Arrival', [50, 36, -64], arenaMiddle, 64) + path('ArrivalAim', [0, 80, 0], arenaMiddle)
            + view('Roar', roarFrom, [0, 39, 42], 62) + path('Roar', roarFrom, [11, 27, -14])
-           + view('Duel', [29, 15, -47], [0.5, 16.5, 21], 67)
+           // The duel and the defence aim a little to the giant's left, so that both his fists fit a portrait picture too.
+           + view('Duel', [29, 15, -47], [6, 16.5, 23], 67)
            + view('Perfect', [50, 21, -34], [0, 21, 20], 64)
            + view('Death', [32, 22, -32], [0, 26, 30], 68)
-           + view('Defence', [23, 11, -38], [-5, 17, 22], 80, 0.45)
+           + view('Defence', [23, 11, -38], [1, 17, 24], 80, 0.45)
            + view('Ending', [21, 11, -31], [0, 10.5, 3], 56, 0.7),
 
   ofChest:: view('Chest', [29, 18, -28], [0, 6.5, 11], 56, 0.8),

@@ -4,7 +4,9 @@
 #include "game/ids/Ids.h"
 #include "platform/content/Content.h"
 #include "platform/core/Enum.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
 #include "play/PlayTest.h"
 
@@ -197,6 +199,42 @@ TEST_F(ArenaTest, ASkipOnEitherTurnLeadsToAPlayableLevel) {
         EXPECT_EQ(state().level, 12);
         EXPECT_EQ(Clock::timeScale(), 1);
         bot->WinLevel();
+    }
+}
+
+// Clear of the picture's edges by a twentieth of its width, in either shape.
+bool IsWellInside(Vec3 point) {
+    const Vec3 seen = Camera::Main()->WorldToScreen(point);
+    const Vec2 size = Screen::current().size();
+    const float margin = size.x / 20;
+    return seen.z > 0 && seen.x > margin && seen.x < size.x - margin && seen.y > margin && seen.y < size.y - margin;
+}
+
+Ref<SceneObject> FindBelow(const Ref<SceneObject>& root, std::string_view name) {
+    if (root->name == name) return root;
+    for (const Ref<SceneObject>& child : root->children()) {
+        if (const Ref<SceneObject> found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ArenaTest, TheGiantsFistsStayWhollyInThePictureWhileTheBarSwings) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "window");
+        options.engine.isPhone = phone;
+        EnterArena();
+        const Ref<SceneObject> giant = CurEnemy().view().GameObj;
+        for (int moment = 0; moment < 8; ++moment) {
+            bot->Wait(0.25f);
+            for (const char* side : {"ForearmL", "ForearmR"}) {
+                const SceneObject& forearm = *FindBelow(giant, side);
+                // The fist is a block 11 across about this point of the forearm.
+                const Vec3 fist = forearm.TransformPoint({0, -12, 0});
+                const Vec3 across =
+                    Camera::Main()->object().right() * glm::length(forearm.TransformPoint({8, -12, 0}) - fist);
+                EXPECT_TRUE(IsWellInside(fist - across) && IsWellInside(fist + across)) << side << " at " << moment;
+            }
+        }
     }
 }
 
