@@ -6,7 +6,7 @@
 #include "game/wiring/Commands.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 
 class PowerBar_Mover_MBeh : public Behaviour {
 public:

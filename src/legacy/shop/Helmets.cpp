@@ -6,7 +6,7 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/scene/Screen.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 #include "platform/ui/Stage.h"
 
 namespace ui {

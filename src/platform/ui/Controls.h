@@ -5,7 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ui {

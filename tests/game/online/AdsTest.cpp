@@ -6,7 +6,7 @@
 #include "platform/scene/Input.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Navigation.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 #include "support/GameTest.h"
 
 using kits::AdEnding;

@@ -1,4 +1,4 @@
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Presses.h"
 
 #include <utility>
 
