@@ -102,6 +102,7 @@ bool IndexMembers(File& file) {
     }
     if (at == text.size() || SkipSpace(text, at + 1) != text.size()) return false;
     file.isIndexed = true;
+    file.unparsed = file.members.size();
     return true;
 }
 
@@ -150,6 +151,7 @@ Json* FindMember(File& bundle, std::string_view path, std::string_view name) {
     if (!found.isParsed) {
         found.value = Parse(path, std::string_view(bundle.text).substr(found.begin, found.size));
         found.isParsed = true;
+        if (--bundle.unparsed == 0) std::string().swap(bundle.text);
     }
     return &found.value;
 }

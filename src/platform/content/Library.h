@@ -54,7 +54,8 @@ struct Library {
         };
 
         nlohmann::json whole;
-        std::string text;
+        std::string text;  // Given back once every member is parsed.
+        size_t unparsed = 0;
         std::map<std::string, Member, std::less<>> members;
         bool isIndexed = false;
     };

@@ -154,6 +154,7 @@ TEST_F(ContentTest, AMemberOfABundleIsParsedOnlyWhenAskedFor) {
     Files::WriteAtomically(folder / "odd.json",
                            R"({"We\"ird": {"type": "Tuning", "speed": 3}, "Plain": {"type": "Tuning"}})");
     Files::WriteAtomically(folder / "torn.json", R"({"Fast": {"type": "Tuning"})");
+    Files::WriteAtomically(folder / "pair.json", R"({"A": {"type": "Tuning", "speed": 2}, "B": {"type": "Tuning"}})");
     options.contentDirs.insert(options.contentDirs.begin(), folder.path());
     Restart();
     RegisterTypes();
@@ -166,8 +167,13 @@ TEST_F(ContentTest, AMemberOfABundleIsParsedOnlyWhenAskedFor) {
     EXPECT_THAT([] { (void)Content::FindEntry("torn/Fast"); }, ThrowsMessage<ContentError>(HasSubstr("torn:")));
     std::filesystem::remove(folder / "torn.json");
 
+    // Once all of a bundle is parsed, its text is let go.
+    EXPECT_EQ(Content::Load<Tuning>("pair/A")->speed, 2);
+    EXPECT_EQ(Content::Load<Tuning>("pair/B")->speed, 1);
+    EXPECT_FALSE(Content::FindEntry("pair/C"));
+
     const std::vector<std::string> entries = Content::ListEntries();
-    for (const char* entry : {"kit/Broken", "kit/Fast", "kit/Lamp", "odd/Plain", "odd/We\"ird"}) {
+    for (const char* entry : {"kit/Broken", "kit/Fast", "kit/Lamp", "odd/Plain", "odd/We\"ird", "pair/A", "pair/B"}) {
         EXPECT_THAT(entries, testing::Contains(entry));
     }
 }
