@@ -12,7 +12,7 @@ parts.screen('Gdpr', [
       w.box('Rule', w.faded(w.colors.pale, 0.3)) + w.across('bottom', 2, 85, margin=40),
       w.paragraph('Age', '#GDPR_Text02', 13, w.colors.pale) + w.across('bottom', 70, 10, margin=10),
     ]) + w.across('top', 240),
-    pages + w.across('top', 44, -252),
+    pages.english + w.across('top', 44, -252),
     w.toggle('Consent_Toggle', '#GDPR_Accept', width=170) + w.at('bottom', 0, 82),
     w.button('Consent_Ok', '#Continue', 'play_arrow', width=250) + w.at('bottom', 0, 2),
   ]) + w.at('center', 0, -12) + n.popping(),

@@ -38,6 +38,6 @@ local developer = w.iconButton('Open_Developer', 'build', w.colors.grey, [c.show
 parts.dialog('Settings', '#Settings', height=350, children=[
   switches + w.across('top', 136, -4),
   language + w.across('top', 48, -162),
-  pages + w.across('bottom', 44, 6),
+  pages.translated + w.across('bottom', 44, 6),
   developer,
 ]) + w.with([{ type: 'OnAwake_DevMenu_ShowHide_MBeh', _devMenuGObjs: ['Open_Developer'] }])

@@ -76,6 +76,9 @@ local page(key, setting, file) = { key: key, setting: setting, page: file };
   text('#Sound', 'Sound', 'Звук', '音效'),
   text('#Vibration', 'Vibration', 'Вибрация', '振动'),
   text('#Language', 'Language', 'Язык', '语言'),
+  // The settings' buttons to the legal pages; the pages themselves are in English.
+  text('#Terms_of_Use', 'Terms of Use', 'Условия', '使用条款'),
+  text('#Privacy_Policy', 'Privacy Policy', 'Приватность', '隐私政策'),
   text('#Skip', 'Skip', 'Пропуск', '跳过'),
   text('#Perfect', 'Perfect!', 'Идеально!', '完美！'),
   text('#Miss', 'Miss!', 'Мимо!', '没打中！'),

@@ -87,6 +87,31 @@ TEST_F(MenuTest, TheChosenLanguageShowsAtOnceAndAfterARestart) {
     EXPECT_EQ(TextOf("Language"), "Русский");
 }
 
+TEST_F(MenuTest, TheSettingsNameTheLegalPagesInTheChosenLanguageAndStillOpenThem) {
+    const struct {
+        int lang;
+        const char *terms, *privacy;
+    } cases[] = {{2, "Terms of Use", "Privacy Policy"}, {3, "Условия", "Приватность"}, {4, "使用条款", "隐私政策"}};
+    for (const auto& [lang, terms, privacy] : cases) {
+        SCOPED_TRACE(lang);
+        LaunchWithSave(fmt::format(R"({{"Lang": {}}})", lang));
+        const auto awaitLinks = [this] { bot->Await("the links", [] { return Bot::CanClick("Terms"); }); };
+        awaitLinks();
+        EXPECT_EQ(TextOf("Terms"), "Terms of Use") << "the consent window is in English alone";
+        EXPECT_EQ(TextOf("Privacy"), "Privacy Policy");
+
+        LaunchAtLevel(0, fmt::format(R"("Lang": {})", lang));
+        const auto& browser = kits::Install<kits::Browser, RecordingBrowser>();
+        bot->Click("Open_Settings");
+        awaitLinks();
+        EXPECT_EQ(TextOf("Terms"), terms);
+        EXPECT_EQ(TextOf("Privacy"), privacy);
+        bot->Click("Terms");
+        bot->Click("Privacy");
+        EXPECT_THAT(browser.opened, ElementsAre(EndsWith("terms.html"), EndsWith("privacy.html")));
+    }
+}
+
 TEST_F(MenuTest, TheCoinsOnOfferArePaidOnlyForAWholeAdvertisement) {
     LaunchAtLevel(2, R"("Rubies": 1, "Tut_Equip_Finished": 1)");
     bot->Click("Buy_Arm");
