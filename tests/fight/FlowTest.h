@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "platform/kits/Analytics.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Navigation.h"

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 #include "platform/content/Content.h"
 #include "platform/core/Enum.h"

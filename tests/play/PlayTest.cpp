@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Camera.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 #include "game/wiring/EntityActions.h"
 #include "game/wiring/EntityParams.h"

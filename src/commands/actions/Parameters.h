@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/wiring/EntityParams.h"
 #include "platform/core/Enum.h"
 

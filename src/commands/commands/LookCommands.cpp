@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/flow/Outcome.h"
 #include "game/services/EngineServices.h"
 #include "game/wiring/Commands.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/wiring/GameObjProvider.h"
 #include "game/wiring/Providers.h"
 #include "platform/core/Random.h"

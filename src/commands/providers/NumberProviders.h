@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/progress/Upgrades.h"
 #include "game/wiring/Providers.h"
 #include "platform/graphics/Material.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ecs/Contexts.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/util/ValueHelpers.h"
 #include "game/wiring/Providers.h"
 #include "platform/core/Format.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/flow/Start.h"
 #include "fight/rewards/Coins.h"
 #include "game/config/SavedValues.h"

@@ -1,7 +1,7 @@
 #include "fight/dormant/Shooting.h"
 
 #include "ecs/EntityIds.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"

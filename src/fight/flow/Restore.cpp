@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/flow/Session.h"
 #include "fight/levels/LevelChoice.h"
 #include "game/ids/Ids.h"

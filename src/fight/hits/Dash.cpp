@@ -1,6 +1,6 @@
 #include "fight/hits/Dash.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/flow/Session.h"
 
 Blow::Blow(Contexts& contexts, const GameEntity& hero, const GameEntity& enemy, float damage)

@@ -1,6 +1,6 @@
 #include "fight/levels/LevelChoice.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "platform/scene/Scenes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "fight/levels/MapSections.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 #include "game/startup/GameController.h"
 #include "game/util/ValueHelpers.h"

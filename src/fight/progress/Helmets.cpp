@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/progress/Upgrades.h"
 #include "game/config/SavedValues.h"
 #include "game/ids/PrefIds.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/rewards/Coins.h"
 #include "game/config/SavedValues.h"
 #include "game/ids/Ids.h"

@@ -1,6 +1,6 @@
 #include "fight/rewards/Score.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "game/ids/PrefIds.h"
 #include "platform/storage/Prefs.h"
 

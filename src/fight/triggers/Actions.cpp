@@ -1,7 +1,7 @@
 #include "fight/triggers/Actions.h"
 
 #include "ecs/EntityIds.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "platform/scene/SceneObject.h"
 
 void Trigger_Action_SpawnerSpawnCmd_System::Run(const Trigger_Action_SpawnerSpawnCmdComponent& action) {

@@ -1,6 +1,6 @@
 #include "fight/triggers/Conditions.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "menus/buttons/LevelButtons.h"
 
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "fight/flow/Outcome.h"
 #include "game/ids/UiIds.h"
 #include "menus/RewardedAd.h"

@@ -1,5 +1,5 @@
 #include "commands/WiringTest.h"
-#include "fight/Fighters.h"
+#include "fight/EntityLookups.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 

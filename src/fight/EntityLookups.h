@@ -1,0 +1,33 @@
+// Getting hold of the entities that the rules work on, and of the parts of their views. Unless a name begins with Find,
+// a missing entity or part is an error, which names what was missing.
+#pragma once
+
+#include <string_view>
+
+#include "game/ids/Ids.h"
+#include "game/services/HelperService.h"
+#include "platform/scene/SceneObject.h"
+
+template <class E>
+E& Required(E* entity, std::string_view what) {
+    if (!entity) throw EntityError("There is no " + std::string(what));
+    return *entity;
+}
+
+template <class TContext>
+auto& EntityWithId(TContext& context, int id) {
+    auto* entity = context.GetEntityWithId(id);
+    if (!entity) throw EntityError("There is no entity with the id " + std::to_string(id));
+    return *entity;
+}
+
+inline GameEntity& StaticPlayer() { return Utils::StaticPlayer(Contexts::sharedInstance()); }
+inline GameEntity& CurHero() { return Required(services().Helper->GetCurPlayerEnt(), "hero"); }
+inline GameEntity& CurEnemy() { return Required(services().Helper->GetCurEnemyEnt(), "current enemy"); }
+
+// Null once the current enemy is dead or gone.
+[[nodiscard]] GameEntity* FindLivingCurEnemy();
+
+// The object that the entity's view offers under one of GameObjProviderIds.
+[[nodiscard]] Ref<SceneObject> FindViewPart(const GameEntity& entity, std::string_view key);
+[[nodiscard]] Ref<SceneObject> GetViewPart(const GameEntity& entity, std::string_view key);
