@@ -325,16 +325,38 @@ void SceneRenderer::DrawShadowMap(const DrawList& list, const RenderSettings& se
     glPolygonOffset(2, 4);
     _caster->Use();
     glUniformMatrix4fv(_caster->Uniform("toShadowMap"), 1, GL_FALSE, &toClip[0][0]);
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.transparent) continue;
+    glDisable(GL_CULL_FACE);
+    GatherCasters(list, settings.shadows.distance);
+    for (const DrawList::Batch& batch : _casterBatches) {
         Bind(*batch.geometry);
-        Switch(GL_CULL_FACE, false);
-        SetInstances(batch);
+        SetInstances(batch, _casterBuffer);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.geometry->indices.size()), GL_UNSIGNED_INT,
                                 nullptr, batch.count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
+}
+
+// The light comes from the camera's side, so what stands farther off than the shadows reach can only shade what lies
+// farther still. Leaving it out spares the software renderer most of the shadows' cost, which is in the vertices.
+void SceneRenderer::GatherCasters(const DrawList& list, float reach) {
+    _casters.clear();
+    _casterBatches.clear();
+    const std::span<const DrawList::Instance> instances = list.instances();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.transparent) continue;
+        const auto first = static_cast<int>(_casters.size());
+        for (int i = batch.first; i < batch.first + batch.count; ++i) {
+            const Mat4& placement = instances[i].placement;
+            const float stretch = std::max(
+                {glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])), glm::length(Vec3(placement[2]))});
+            const Vec3 center{placement * Vec4(batch.geometry->center, 1)};
+            if (glm::length(center) - batch.geometry->radius * stretch <= reach) _casters.push_back(instances[i]);
+        }
+        const int count = static_cast<int>(_casters.size()) - first;
+        if (count > 0) _casterBatches.push_back({.geometry = batch.geometry, .first = first, .count = count});
+    }
+    gl::Upload(GL_ARRAY_BUFFER, _casterBuffer, _casters, GL_STREAM_DRAW);
 }
 
 void SceneRenderer::DrawSky(const Sky& sky, Color background) {
@@ -357,14 +379,14 @@ void SceneRenderer::DrawBatches(const DrawList& list, const RenderSettings& sett
         Switch(GL_CULL_FACE, !batch.geometry->twoSided);
         // Space is left-handed, so a front face appears clockwise.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        SetInstances(batch);
+        SetInstances(batch, _instances);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.geometry->indices.size()), GL_UNSIGNED_INT,
                                 nullptr, batch.count);
     }
 }
 
-void SceneRenderer::SetInstances(const DrawList::Batch& batch) {
-    glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
+void SceneRenderer::SetInstances(const DrawList::Batch& batch, const gl::Buffer& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances.id());
     for (GLuint i = 0; i < kInstanceInputs; ++i) {
         const size_t offset = batch.first * sizeof(DrawList::Instance) + i * sizeof(Vec4);
         gl::SetAttribute(kFirstInstanceInput + i, 4, GL_FLOAT, sizeof(DrawList::Instance), offset);

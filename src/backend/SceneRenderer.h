@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/Gl.h"
 #include "platform/graphics/DrawList.h"
@@ -41,7 +42,8 @@ private:
     void DrawSky(const Sky& sky, Color background);
     void DrawBatches(const DrawList& list, const RenderSettings& settings, const gl::Program& program,
                      bool transparent);
-    void SetInstances(const DrawList::Batch& batch);
+    void GatherCasters(const DrawList& list, float reach);
+    void SetInstances(const DrawList::Batch& batch, const gl::Buffer& instances);
     void Bind(const Geometry& geometry);
     const gl::Program& Shadowed();
 
@@ -58,6 +60,9 @@ private:
     std::optional<gl::MultisampleTarget> _multisampled;
     std::optional<gl::Target> _single;  // with depth; the smoothing pass reads it
     std::optional<ShadowMap> _shadowMap;
+    std::vector<DrawList::Instance> _casters;  // the opaque instances near enough to cast, batch by batch
+    std::vector<DrawList::Batch> _casterBatches;
+    gl::Buffer _casterBuffer;
     Mat4 _toShadowMap{1};    // from offsets to the camera to the map's texture coordinates and depth
     float _shadowTexel = 1;  // the side of one of the map's squares, in units
     std::unordered_map<const Geometry*, Uploaded> _uploaded;
