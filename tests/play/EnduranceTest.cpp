@@ -11,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "play/PlayTest.h"
+#include "soak/Curve.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
 
@@ -29,6 +30,24 @@ TEST_F(EnduranceTest, AGoodPlayerWinsLevelAfterLevelAndBuysUpgrades) {
     for (int i = 0; i < 6; ++i) last = marathon.PlayLevel();
     EXPECT_GE(last.game.level, 5);
     EXPECT_GT(last.upgrades, 0);
+}
+
+// Without an error in his timing the curve's player meets the middle of the bar, so a miss would be a fault of his aim.
+TEST_F(EnduranceTest, TheCurvesPlayerWithASteadyHandNeverMisses) {
+    Launch();
+    const std::vector<CurveLevel> levels = CurveRun(*driver, {"steady", 0, true}, 1).Play(4, 3);
+    ASSERT_EQ(levels.size(), 4);
+    int taps = 0, perfect = 0, misses = 0;
+    for (const CurveLevel& level : levels) {
+        EXPECT_EQ(level.attempts, 1);
+        taps += level.taps[1] + level.taps[2] + level.taps[3];
+        perfect += level.taps[static_cast<size_t>(HitResult::Perfect)];
+        misses += level.taps[static_cast<size_t>(HitResult::Miss)];
+        EXPECT_GT(level.blows[CurveLevel::kPlanet], 0);
+    }
+    EXPECT_EQ(misses, 0);
+    EXPECT_GT(perfect, taps * 3 / 4);
+    EXPECT_GT(levels.back().power, levels.front().power) << "he buys";
 }
 
 TEST_F(EnduranceTest, PlayingALevelAgainAndAgainLeavesNothingBehind) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/time/Clock.h"
+#include "soak/Curve.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
 
@@ -53,6 +54,21 @@ int RunMonkeys(DriverOptions options, int seeds, int frames) {
     return failed;
 }
 
+void RunCurve(DriverOptions options, int levels, int seeds, int maxAttempts, const std::vector<std::string>& names) {
+    const unsigned first = options.engine.seed;
+    for (const CurvePlayer& player : CurvePlayer::All()) {
+        if (!names.empty() && std::ranges::find(names, player.name) == names.end()) continue;
+        std::vector<std::vector<CurveLevel>> runs;
+        for (unsigned seed = first; seed < first + static_cast<unsigned>(seeds); ++seed) {
+            options.engine.seed = seed;
+            Driver driver(options);
+            runs.push_back(CurveRun(driver, player, seed).Play(levels, maxAttempts));
+        }
+        PrintCurve(player, runs);
+        fmt::print("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,11 +82,22 @@ int main(int argc, char** argv) {
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Random input");
     monkey->add_option("--seeds", seeds)->capture_default_str();
     monkey->add_option("--frames", frames, "For each seed")->capture_default_str();
+    CLI::App* curve = commandLine.add_subcommand("curve", "Simulated players, and how their progress feels");
+    int maxAttempts = 25, curveLevels = 100, curveSeeds = 5;
+    std::vector<std::string> players;
+    curve->add_option("--levels", curveLevels, "Played by each")->capture_default_str();
+    curve->add_option("--seeds", curveSeeds, "Runs of each player")->capture_default_str();
+    curve->add_option("--max-attempts", maxAttempts, "At one level, before the player gives up")->capture_default_str();
+    curve->add_option("--players", players, "Of casual, frugal and skilled; all by default");
     commandLine.require_subcommand(1);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         if (monkey->parsed()) return RunMonkeys(options, seeds, frames) == 0 ? 0 : 1;
+        if (curve->parsed()) {
+            RunCurve(options, curveLevels, curveSeeds, maxAttempts, players);
+            return 0;
+        }
         RunMarathon(options, levels);
         return 0;
     } catch (const std::exception& error) {
