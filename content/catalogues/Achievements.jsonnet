@@ -12,9 +12,10 @@ local mission(name, condition, target, coins) = {
 local level(number) = mission('Level', { type: 'EntParam_Achieve_OnLevelI' }, number, economy.takings(0.75, number));
 local bosses(count) = mission('Bosses', { type: 'EntParam_BossDeadCount' }, count, economy.takings(0.5, 1.5 * count));
 local giants(count) = mission('MegaBosses', { type: 'EntParam_MegaBossDeadCount' }, count, economy.takings(0.5, 2 * count));
-local upgrade(group, level) =
-  local metAt = std.max(level, 2 * level - 25);
-  mission(group, { type: 'EntParam_Achieve_OnEquipLevelI', _equipGroup: group }, level, economy.takings(0.3, metAt));
+local upgrade(group, level) = mission(group,
+                                      { type: 'EntParam_Achieve_OnEquipLevelI', _equipGroup: group },
+                                      level,
+                                      economy.takings(0.3, economy.equipLevelMetAt(level)));
 local upgrades(level) = [upgrade(group, level) for group in ['Arm', 'Shoulder', 'Leg']];
 
 {
@@ -26,10 +27,10 @@ local upgrades(level) = [upgrade(group, level) for group in ['Arm', 'Shoulder', 
   _format_OnEquipLevelI_Leg: '#Upgrade_Leg_N_Times',
   _achieveEntConfigs: std.flattenArrays([
     [level(1), upgrade('Arm', 2), bosses(2), giants(2), upgrade('Shoulder', 3), upgrade('Leg', 4), level(5), bosses(5)],
-    [level(10), giants(5)] + upgrades(10) + [bosses(10)],
-    [level(20), giants(10)] + upgrades(20),
-    [level(30), bosses(20), giants(20), level(40), level(50)] + upgrades(40),
-    [level(75), bosses(50), level(100), giants(50)] + upgrades(70),
+    [level(10), giants(5)] + upgrades(5) + [bosses(10)],
+    [level(20), giants(10)] + upgrades(7),
+    [level(30), bosses(20), giants(20), level(40), level(50)] + upgrades(10),
+    [level(75), bosses(50), level(100), giants(50)] + upgrades(15),
     [level(150), bosses(100), level(200), giants(100), level(250), level(300)],
   ]),
 }

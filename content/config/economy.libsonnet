@@ -13,27 +13,40 @@ local tidy(coins) =
 local loot(levelI) = lootBase * std.pow(lootRate, levelI + 1);
 local rowLevels = [5 * i for i in std.range(0, 19)] + [10 * i for i in std.range(10, 50)];
 
+local priceBase = 25;
+local priceRate = 2;
+local price(equipLevel) = if equipLevel <= 1 then priceBase else priceBase * std.pow(priceRate, equipLevel);
+
 {
   // So many times what an average level brings in, around that level.
   takings(levels, levelI):: tidy(levels * 2 * loot(levelI)),
+  // The level by whose end a player who spends all his loot on upgrades, the cheapest first, has a piece at that
+  // level, with the other two one short of it. What an average level brings in adds up to a geometric sum.
+  equipLevelMetAt(equipLevel)::
+    local cost = price(equipLevel) + 3 * std.foldl(function(sum, l) sum + price(l), std.range(1, equipLevel - 1), 0);
+    std.max(0, std.ceil(std.log(cost * (lootRate - 1) / (2 * lootBase * lootRate) + 1) / std.log(lootRate)) - 1),
 
+  // A piece's price doubles with each of its levels and its power grows by 40 %, while loot grows by 2.5 % a level. So
+  // an upgrade comes about every fifth level and adds some 7 to 11 % to the hero's power. Enemies grow by 1.4 % a
+  // level: a player who buys keeps up with them for a few hundred levels, and one who never buys soon cannot.
   _coins_Loot_Base: lootBase,
   _coins_Loot_Enemy_Mult: lootRate,
-  _equip_Price_Base: 18,
-  _equip_Price_Mult: 1.05,
+  _equip_Price_Base: priceBase,
+  _equip_Price_Mult: priceRate,
+  // An offer for an advertisement would hold that piece back until one is watched.
+  _equip_Price_FreeEachN: 1000,
 
-  _power_Player_Base: 70,
-  _equip_Power_Base: 10,
-  _equip_Power_Mult: 1.06,
-  _power_Enemy_Base: 35,
-  _power_Enemy_Mult: 1.0315,
-  // From the second level on the enemies reckon with equipment.
-  _power_Enemy_Mult2: 2.1,
+  _power_Player_Base: 100,
+  _equip_Power_Base: 35,
+  _equip_Power_Mult: 1.4,
+  _power_Enemy_Base: 135,
+  _power_Enemy_Mult: 1.014,
+  _power_Enemy_Mult2: 1,
 
-  // The formula alone would round some of the first upgrades to no gain at all.
+  // Nothing beyond the formula.
   _powerDiffs: {
     type: 'EquipLevel_To_EquipPowerDiff_SObj',
-    _values: [{ LevelI: levelI, PowerDiff: levelI } for levelI in std.range(0, 20)],
+    _values: [{ LevelI: 0, PowerDiff: 0 }],
   },
 
   // A chest pays for each of its three blows.

@@ -105,8 +105,10 @@ TEST_F(ProgressScreensTest, TheFirstLevelPaysForTheUpgradeThatTheTutorialAsksFor
     EXPECT_EQ(TextOf("Level_Arm"), "Level 2");
 }
 
+// The shipped tuning keeps the offers out of reach.
 TEST_F(ProgressScreensTest, UpgradesCostTheirPriceAndEveryFourthAnAdvertisement) {
     ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100})");
+    Content::Load<GameConfig_SObj>("config/Game")->Value._equip_Price_FreeEachN = 3;
     int coins = 100;
     for (const std::string group : {"Arm", "Shoulder", "Leg"}) {
         coins -= NumberOn("Price_" + group);
@@ -126,20 +128,26 @@ TEST_F(ProgressScreensTest, UpgradesCostTheirPriceAndEveryFourthAnAdvertisement)
 }
 
 // No blow is perfect, no reward doubled and no mission claimed.
-TEST_F(ProgressScreensTest, LootPaysForAnUpgradeAfterMostLevelsAndKeepsTheFightOpen) {
+TEST_F(ProgressScreensTest, LootPaysForAnUpgradeEveryFewLevelsAndEachWidensTheBar) {
     constexpr int kLevels = 30;
     ReachMenuWith("{}");
     int levelsWithPurchase = 0;
+    std::vector<float> gains;
     for (int level = 0; level < kLevels; ++level) {
         bot->WinLevel(HitResult::Regular);
         bot->Wait(1);
-        levelsWithPurchase += BuyCheapestUpgrade();
-        while (BuyCheapestUpgrade()) {
+        for (bool bought = true, first = true; bought; first = false) {
+            const float power = state().power;
+            bought = BuyCheapestUpgrade();
+            if (bought) gains.push_back(state().power / power);
+            levelsWithPurchase += bought && first;
         }
     }
-    EXPECT_GE(levelsWithPurchase, kLevels * 3 / 4);
-    EXPECT_GT(state().safeShare(), 0.45f);
-    EXPECT_LT(state().safeShare(), 0.65f);
+    EXPECT_GE(levelsWithPurchase, kLevels / 6);
+    EXPECT_LE(levelsWithPurchase, kLevels / 2) << "coins that are never saved up for";
+    EXPECT_THAT(gains, testing::Each(testing::Ge(1.03f)));
+    EXPECT_GT(state().safeShare(), 0.55f);
+    EXPECT_LT(state().safeShare(), 0.8f);
 }
 
 TEST_F(ProgressScreensTest, ACardGreysWhileTheCoinsFallShortOfItsPrice) {
@@ -170,7 +178,8 @@ TEST_F(ProgressScreensTest, ACardGreysWhileTheCoinsFallShortOfItsPrice) {
 }
 
 TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
-    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 99999999, "Equip_Arm": 287})");
+    // So dear a level costs all the coins there can be.
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 2147483647, "Equip_Arm": 287})");
     Press("Buy_Arm");
     EXPECT_FALSE(IsVisible("Buy_Arm"));
     EXPECT_EQ(CountVisible("SoldOut"), 1);
