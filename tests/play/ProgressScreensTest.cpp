@@ -151,7 +151,7 @@ TEST_F(ProgressScreensTest, LootPaysForAnUpgradeEveryFewLevelsAndEachWidensTheBa
 }
 
 TEST_F(ProgressScreensTest, ACardGreysWhileTheCoinsFallShortOfItsPrice) {
-    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 19, "Equip_Arm": 1})");
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 40, "Equip_Arm": 1})");
     const auto isGrey = [](const std::string& group) {
         return Driver::FindWidget("Buy_" + group)->object->FindChild("ForCoins")->FindChild("Short")->activeSelf();
     };
