@@ -2,8 +2,8 @@
 
 #include "game/wiring/GameObjProvider.h"
 
-GameEntity* FindLivingCurEnemy() {
-    GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+GameEntity* FindLivingCurEnemy(Contexts& contexts) {
+    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
     return enemy && !enemy->isDead() ? enemy : nullptr;
 }
 

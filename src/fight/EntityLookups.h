@@ -21,12 +21,14 @@ auto& EntityWithId(TContext& context, int id) {
     return *entity;
 }
 
-inline GameEntity& StaticPlayer() { return Utils::StaticPlayer(Contexts::sharedInstance()); }
-inline GameEntity& CurHero() { return Required(services().Helper->GetCurPlayerEnt(), "hero"); }
-inline GameEntity& CurEnemy() { return Required(services().Helper->GetCurEnemyEnt(), "current enemy"); }
+inline GameEntity& StaticPlayer(Contexts& contexts) { return Utils::StaticPlayer(contexts); }
+inline GameEntity& CurHero(Contexts& contexts) { return Required(contexts.Services.Helper->GetCurPlayerEnt(), "hero"); }
+inline GameEntity& CurEnemy(Contexts& contexts) {
+    return Required(contexts.Services.Helper->GetCurEnemyEnt(), "current enemy");
+}
 
 // Null once the current enemy is dead or gone.
-[[nodiscard]] GameEntity* FindLivingCurEnemy();
+[[nodiscard]] GameEntity* FindLivingCurEnemy(Contexts& contexts);
 
 // The object that the entity's view offers under one of GameObjProviderIds.
 [[nodiscard]] Ref<SceneObject> FindViewPart(const GameEntity& entity, std::string_view key);

@@ -8,20 +8,21 @@ bool IsFightMode(const GameEntity* enemy, std::string_view fightMode) {
     return enemy && enemy->fightMode().Value == fightMode;
 }
 
-bool IsFighting(std::string_view fightMode) {
-    return services().Helper->GetCurPlayerEnt() && IsFightMode(services().Helper->GetCurEnemyEnt(), fightMode);
+bool IsFighting(Contexts& contexts, std::string_view fightMode) {
+    IHelperService& helper = *contexts.Services.Helper;
+    return helper.GetCurPlayerEnt() && IsFightMode(helper.GetCurEnemyEnt(), fightMode);
 }
 
-bool IsFacingMegaBoss() { return services().Helper->IsEnemy_CurType(EnemyTypeIds::MegaBoss); }
+bool IsFacingMegaBoss(Contexts& contexts) { return contexts.Services.Helper->IsEnemy_CurType(EnemyTypeIds::MegaBoss); }
 
 bool IsMegaBossTurn(Contexts& contexts) {
-    return IsFacingMegaBoss() && contexts.gameState.turn().Value != Turn::Player;
+    return IsFacingMegaBoss(contexts) && contexts.gameState.turn().Value != Turn::Player;
 }
 
-Vec3 ReturnPoint(const GameEntity& hero, const GameEntity& enemy) {
+Vec3 ReturnPoint(Contexts& contexts, const GameEntity& hero, const GameEntity& enemy) {
     Vec3 point = hero.tr().Value->PosWorld();
     point.y = Math::Lerp(GetViewPart(enemy, GameObjProviderIds::LandPoint)->position().y,
                          GetViewPart(enemy, GameObjProviderIds::TimescalePoint)->position().y,
-                         services().Config->Enemy_Hit_ReturnPoint());
+                         contexts.Services.Config->Enemy_Hit_ReturnPoint());
     return point;
 }

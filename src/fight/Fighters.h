@@ -7,7 +7,7 @@
 #include "fight/EntityLookups.h"
 #include "game/ids/Ids.h"
 
-inline void SetPlayerState(PlayerState state) { StaticPlayer().ReplacePlayer_State(state); }
+inline void SetPlayerState(Contexts& contexts, PlayerState state) { StaticPlayer(contexts).ReplacePlayer_State(state); }
 
 // One of EnemyTypeIds.
 [[nodiscard]] bool IsEnemyType(const GameEntity& entity, std::string_view type);
@@ -16,11 +16,11 @@ inline void SetPlayerState(PlayerState state) { StaticPlayer().ReplacePlayer_Sta
 [[nodiscard]] bool IsFightMode(const GameEntity* enemy, std::string_view fightMode);
 
 // Whether there is a hero, and a current enemy who is fought in that mode.
-[[nodiscard]] bool IsFighting(std::string_view fightMode);
+[[nodiscard]] bool IsFighting(Contexts& contexts, std::string_view fightMode);
 
-[[nodiscard]] bool IsFacingMegaBoss();
+[[nodiscard]] bool IsFacingMegaBoss(Contexts& contexts);
 // The turn means nothing against any other enemy.
 [[nodiscard]] bool IsMegaBossTurn(Contexts& contexts);
 
 // Where the hero hangs between two blows in Fall mode: part of the way back up from the enemy.
-[[nodiscard]] Vec3 ReturnPoint(const GameEntity& hero, const GameEntity& enemy);
+[[nodiscard]] Vec3 ReturnPoint(Contexts& contexts, const GameEntity& hero, const GameEntity& enemy);

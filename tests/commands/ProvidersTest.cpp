@@ -104,8 +104,8 @@ TEST_F(ProvidersTest, EntitiesAreChosenOrMadeByKey) {
         return Wire<IProvider<IEntity*>>("'ProviderIEntity_Choose_MBeh', '_entKey': '" + key + "'")->Get();
     };
     EXPECT_THAT((std::vector{ofGame("CurPlayerEnt"), ofGame("StaticPlayerEnt"), ofGame("CurEnemy")}),
-                ElementsAre(&CurHero(), &staticPlayer(), &CurEnemy()));
-    EXPECT_EQ(ofAny("CurPlayerEnt"), &CurHero());
+                ElementsAre(&CurHero(contexts()), &staticPlayer(), &CurEnemy(contexts())));
+    EXPECT_EQ(ofAny("CurPlayerEnt"), &CurHero(contexts()));
     EXPECT_NE(ofAny("Create_Game"), ofAny("Create_Game"));
     EXPECT_TRUE(dynamic_cast<CmdEntity*>(ofAny("Create_Cmd")));
     EXPECT_THROW(ofGame("Undefined"), NotImplementedError);

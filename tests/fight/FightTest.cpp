@@ -39,7 +39,7 @@ void FightTest::AwaitNode(std::string_view name) {
 }
 
 void FightTest::AwaitNewHero() {
-    const int oldId = CurHero().id().Value;
+    const int oldId = CurHero(contexts()).id().Value;
     Await([oldId] { return !game().GetEntityWithId(oldId) && services().Helper->GetCurEnemyEnt(); }, "the reload");
 }
 

@@ -30,8 +30,10 @@ protected:
     void Revive();
 
     static bool isBarOn() { return state().input_PowerBar_On().Value; }
-    static float heroY() { return CurHero().tr().Value->PosWorld().y; }
-    static float HeightOf(std::string_view enemyPart) { return GetViewPart(CurEnemy(), enemyPart)->position().y; }
+    static float heroY() { return CurHero(contexts()).tr().Value->PosWorld().y; }
+    static float HeightOf(std::string_view enemyPart) {
+        return GetViewPart(CurEnemy(contexts()), enemyPart)->position().y;
+    }
     static PlayerState heroState() { return staticPlayer().player_State().Value; }
     static Turn turn() { return state().turn().Value; }
     static std::string node();

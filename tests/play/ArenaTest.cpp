@@ -51,7 +51,9 @@ protected:
         EXPECT_EQ(state().turn, turn);
         EXPECT_EQ(Clock::timeScale(), turn == Turn::Player ? 1 : 0);
         EXPECT_EQ(state().playerState, PlayerState::Stand);
-        EXPECT_LT(glm::distance(HeroModel()->position(), CurEnemy().view().GameObj->position()), 0.1f);
+        EXPECT_LT(
+            glm::distance(HeroModel()->position(), CurEnemy(Contexts::sharedInstance()).view().GameObj->position()),
+            0.1f);
     }
 
     static bool IsFacing(std::string_view type) { return state().enemy && state().enemy->type == type; }
@@ -223,7 +225,7 @@ TEST_F(ArenaTest, TheGiantsFistsStayWhollyInThePictureWhileTheBarSwings) {
         SCOPED_TRACE(phone ? "phone" : "window");
         options.engine.isPhone = phone;
         EnterArena();
-        const Ref<SceneObject> giant = CurEnemy().view().GameObj;
+        const Ref<SceneObject> giant = CurEnemy(Contexts::sharedInstance()).view().GameObj;
         for (int moment = 0; moment < 8; ++moment) {
             bot->Wait(0.25f);
             for (const char* side : {"ForearmL", "ForearmR"}) {
@@ -246,7 +248,8 @@ TEST_F(ArenaTest, BothFightersAreInClearViewWheneverTheBarSwings) {
             bot->Wait(1);
             SCOPED_TRACE(fmt::format("phone {}, tap {}", phone, tap));
             EXPECT_TRUE(IsInClearView(HeroModel()->position()));
-            EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(), GameObjProviderIds::LandPoint)->position()));
+            EXPECT_TRUE(IsInClearView(
+                GetViewPart(CurEnemy(Contexts::sharedInstance()), GameObjProviderIds::LandPoint)->position()));
             Tap(HitResult::Regular);
         }
         EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));

@@ -159,7 +159,8 @@ TEST_F(FallTest, HeroAndEnemyAreInClearViewWheneverTheBarSwings) {
             bot->Wait(1);
             SCOPED_TRACE(fmt::format("phone {}, enemy {} with {} hp", phone, state().enemy->index, state().enemy->hp));
             EXPECT_TRUE(IsInClearView(HeroModel()->position() + Vec3(0, 5, 0)));
-            EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(), GameObjProviderIds::LandPoint)->position()));
+            EXPECT_TRUE(IsInClearView(
+                GetViewPart(CurEnemy(Contexts::sharedInstance()), GameObjProviderIds::LandPoint)->position()));
             bot->Strike(HitResult::Regular);
         }
     }

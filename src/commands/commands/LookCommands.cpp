@@ -8,7 +8,7 @@
 namespace {
 
 void ChooseLook(std::string_view resId) {
-    GameEntity& player = StaticPlayer();
+    GameEntity& player = StaticPlayer(Contexts::sharedInstance());
     if (player.player_ViewRes().Value != resId) player.ReplacePlayer_ViewRes(std::string(resId));
 }
 
@@ -24,7 +24,7 @@ void CfCmd_PlayerViewRes::Run() { ChooseLook(_resPath); }
 void CfCmd_PlayerViewRes_Cycle::Run() {
     const IdList looks = ResIds::Ids_Player;
     const int last = static_cast<int>(looks.size()) - 1;
-    const auto current = std::ranges::find(looks, StaticPlayer().player_ViewRes().Value);
+    const auto current = std::ranges::find(looks, StaticPlayer(Contexts::sharedInstance()).player_ViewRes().Value);
     int index = (current == looks.end() ? -1 : static_cast<int>(current - looks.begin())) + (_isNext ? 1 : -1);
     if (index < 0) index = _allowRotate ? last : 0;
     if (index > last) index = _allowRotate ? 0 : last;

@@ -20,7 +20,7 @@ struct CfCmd_Coins_Diff : CfCmd_Base {
 
     void Run() override {
         if (_diffCoins == 0) return;
-        GameEntity& player = StaticPlayer();
+        GameEntity& player = StaticPlayer(Contexts::sharedInstance());
         player.ReplaceCoins(std::max(0, Math::SaturatingAdd(player.coins().Value, _diffCoins)));
     }
 };
@@ -70,7 +70,8 @@ struct CfCmd_GoToLevel : CfCmd_Base {
         const std::optional<int> number = ParseInt(_inputField->text);
         if (!number || *number < 1) return;
         const int levelI = *number - 1;
-        if (StaticPlayer().level_CurI().Value != levelI) Utils::GoToLevelI(Contexts::sharedInstance(), levelI);
+        if (StaticPlayer(Contexts::sharedInstance()).level_CurI().Value != levelI)
+            Utils::GoToLevelI(Contexts::sharedInstance(), levelI);
     }
 };
 struct CfCmd_GoToLevel_MBeh : CfCmd_Base_T_MBeh<CfCmd_GoToLevel> {};

@@ -8,7 +8,7 @@
 #include "platform/graphics/Material.h"
 
 struct ProviderInt32_PlayerCoins_MBeh : Behaviour, IProvider<int> {
-    int Get() override { return StaticPlayer().coins().Value; }
+    int Get() override { return StaticPlayer(Contexts::sharedInstance()).coins().Value; }
 };
 
 struct ProviderInt32_CoinsCollectedInThisLevel_MBeh : Behaviour, IProvider<int> {

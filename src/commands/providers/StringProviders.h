@@ -29,7 +29,9 @@ struct ProviderString_Format_Single_MBeh : Behaviour, IStringProvider {
 
 // The resource id of the hero's look.
 struct ProviderString_PlayerViewRes_MBeh : Behaviour, IStringProvider {
-    std::optional<std::string> Get() override { return StaticPlayer().player_ViewRes().Value; }
+    std::optional<std::string> Get() override {
+        return StaticPlayer(Contexts::sharedInstance()).player_ViewRes().Value;
+    }
 };
 
 // A text component of an entity. Without the entity there is no text; an entity that lacks the component is also
@@ -64,7 +66,7 @@ struct ProviderString_GameEnt_FightMode_MBeh : ProviderString_GameEnt<FightModeC
 // The prototype that the hero's weapon fires.
 struct Provider_Player_ProjectileCurEntId_MBeh : Provider_String_Base_MBeh {
     std::optional<std::string> Get() override {
-        const int weapon = CurHero().weapon_Cur().Id_GameEnt;
+        const int weapon = CurHero(Contexts::sharedInstance()).weapon_Cur().Id_GameEnt;
         return EntityWithId(Contexts::sharedInstance().game, weapon).weapon_ProjectileEntId().Value;
     }
 };

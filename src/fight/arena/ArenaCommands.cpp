@@ -25,7 +25,7 @@ void CfCmd_MegaBoss_Timeline_BattleBegin::Run() {
     Contexts& contexts = Contexts::sharedInstance();
     if (contexts.gameState.turn().Value != Turn::MegaBoss) return;
     InNextFrame([&contexts] {
-        if (IsFacingMegaBoss()) services().CmdEnt->Enemy_BattleBegin(contexts);
+        if (IsFacingMegaBoss(contexts)) services().CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
@@ -48,7 +48,7 @@ void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run() {
 void CfCmd_MegaBoss_Timeline_Bind::Run() { BindHeroAnim(_director, _keyPlayerAnim); }
 
 void CfCmd_PrepareMegabossIntro::Run() {
-    const Ref<SceneObject> heroView = CurHero().view().GameObj;
+    const Ref<SceneObject> heroView = CurHero(Contexts::sharedInstance()).view().GameObj;
     heroView->SetPosition(_playerPos->position());
     Bind(_director, _keyCam_Brain, services().Cam->Main());
     Bind(_director, _keyPlayer_Move, heroView);
@@ -58,4 +58,6 @@ void CfCmd_PrepareMegabossIntro::Run() {
 
 void CfCmd_PrepareMegabossWin::Run() { BindHeroAnim(_director, _keyPlayer_Anim); }
 
-void CfCmd_Switch_PlayerState_Commands::Run() { _commands.Run(StaticPlayer().player_State().Value, _defaultCommand); }
+void CfCmd_Switch_PlayerState_Commands::Run() {
+    _commands.Run(StaticPlayer(Contexts::sharedInstance()).player_State().Value, _defaultCommand);
+}

@@ -10,18 +10,18 @@ namespace {
 void AppendLunge(Sequence sequence, Contexts& contexts, const GameEntity& hero, const GameEntity& enemy, float speed,
                  std::function<void()> impact) {
     const Vec3 root = contexts.gameState.game_RootPos().Value;
-    AppendDash(sequence, hero, enemy, speed, services().Config->Enemy_Hit_Ease());
+    AppendDash(sequence, hero, enemy, speed, contexts.Services.Config->Enemy_Hit_Ease());
     AppendStep(sequence, std::move(impact));
-    AppendReturn(sequence, hero, {root.x, hero.tr().Value->PosWorld().y, root.z},
-                 services().Config->Enemy_Hit_ReturnSec());
+    AppendReturn(sequence, contexts, hero, {root.x, hero.tr().Value->PosWorld().y, root.z},
+                 contexts.Services.Config->Enemy_Hit_ReturnSec());
 }
 
-bool MayStrike(Contexts& contexts) { return IsFighting(FightModeIds::Stand) && !IsMegaBossTurn(contexts); }
+bool MayStrike(Contexts& contexts) { return IsFighting(contexts, FightModeIds::Stand) && !IsMegaBossTurn(contexts); }
 
-void WindUp(PlayerState state) {
-    CurHero().ReplaceStat_MoveSpeed(0);
-    services().AudioUi->Play(SoundIds::Hit_Regular, /*isForce=*/true);
-    SetPlayerState(state);
+void WindUp(Contexts& contexts, PlayerState state) {
+    CurHero(contexts).ReplaceStat_MoveSpeed(0);
+    contexts.Services.AudioUi->Play(SoundIds::Hit_Regular, /*isForce=*/true);
+    SetPlayerState(contexts, state);
 }
 
 }  // namespace
@@ -33,30 +33,30 @@ Sequence Utils::Append_HitRegular_Stand(Sequence sequence, Contexts& contexts, G
         return sequence;
     }
     const Blow blow(contexts, hero, enemy, damage);
-    AppendLunge(sequence, contexts, hero, enemy, services().Config->Enemy_Hit_Speed(), [&contexts, blow] {
+    AppendLunge(sequence, contexts, hero, enemy, contexts.Services.Config->Enemy_Hit_Speed(), [&contexts, blow] {
         blow.LandRegular();
-        SetPlayerState(PlayerState::Stand);
+        SetPlayerState(contexts, PlayerState::Stand);
         contexts.gameState.ReplaceTurn(Turn::MegaBoss);
     });
     return sequence;
 }
 
 Sequence Utils::Append_HitPerfect_Stand(Sequence sequence, Contexts& contexts, GameEntity& hero, float damage) {
-    const GameEntity& enemy = CurEnemy();
+    const GameEntity& enemy = CurEnemy(contexts);
     const Blow blow(contexts, hero, enemy, damage);
-    CurHero().ReplaceState_Perfect(true);
-    AppendLunge(sequence, contexts, hero, enemy, services().Config->Enemy_Hit_PerfectSpeed(), [blow] {
+    CurHero(contexts).ReplaceState_Perfect(true);
+    AppendLunge(sequence, contexts, hero, enemy, contexts.Services.Config->Enemy_Hit_PerfectSpeed(), [&contexts, blow] {
         blow.LandPerfect();
-        SetPlayerState(PlayerState::Stand);
+        SetPlayerState(contexts, PlayerState::Stand);
     });
     return sequence;
 }
 
 Sequence Utils::Append_Check_EnemyDead_Stand(Sequence sequence, Contexts& contexts, GameEntity&) {
     AppendStep(sequence, [&contexts] {
-        GameEntity* enemy = FindLivingCurEnemy();
+        GameEntity* enemy = FindLivingCurEnemy(contexts);
         if (!enemy) {
-            services().CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
+            contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
         } else if (IsMegaBossTurn(contexts)) {
             enemy->isHp_DamageGive_Trigger(true);
         } else {
@@ -67,19 +67,19 @@ Sequence Utils::Append_Check_EnemyDead_Stand(Sequence sequence, Contexts& contex
 }
 
 void OnHit_Regular_Stand_System::Execute(Batch<CmdEntity>) {
-    if (MayStrike(_contexts)) WindUp(PlayerState::Hit);
+    if (MayStrike(_contexts)) WindUp(_contexts, PlayerState::Hit);
 }
 
 void OnHit_Perfect_Stand_System::Execute(Batch<CmdEntity>) {
     if (!MayStrike(_contexts)) return;
     _contexts.gameState.ReplaceCheck_MissPoint(false);
     _contexts.gameState.ReplaceCheck_TimescalePoint(false);
-    WindUp(PlayerState::SuperHit);
+    WindUp(_contexts, PlayerState::SuperHit);
 }
 
 void OnHit_Miss_Stand_System::Execute(Batch<CmdEntity>) {
-    if (!IsFighting(FightModeIds::Stand)) return;
-    GameEntity& enemy = CurEnemy();
+    if (!IsFighting(_contexts, FightModeIds::Stand)) return;
+    GameEntity& enemy = CurEnemy(_contexts);
     if (IsEnemyType(enemy, EnemyTypeIds::Chest)) {
         // A chest has no attack whose end would turn the bar on again.
         _contexts.gameState.ReplaceInput_PowerBar_On(true);
@@ -89,17 +89,19 @@ void OnHit_Miss_Stand_System::Execute(Batch<CmdEntity>) {
 }
 
 void CfCmd_MegaBoss_PlayerHitRegular_Seq::Run() {
-    if (!IsFighting(FightModeIds::Stand)) return;
     Contexts& contexts = Contexts::sharedInstance();
+    if (!IsFighting(contexts, FightModeIds::Stand)) return;
     const Sequence sequence = Tweens::NewSequence();
-    Utils::Append_HitRegular_Stand(sequence, contexts, CurHero(), CurEnemy(), services().Config->Player_DamageGive());
-    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero());
+    const float damage = contexts.Services.Config->Player_DamageGive();
+    Utils::Append_HitRegular_Stand(sequence, contexts, CurHero(contexts), CurEnemy(contexts), damage);
+    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero(contexts));
 }
 
 void CfCmd_MegaBoss_PlayerHitPerfect_Seq::Run() {
-    if (!IsFighting(FightModeIds::Stand)) return;
     Contexts& contexts = Contexts::sharedInstance();
+    if (!IsFighting(contexts, FightModeIds::Stand)) return;
     const Sequence sequence = Tweens::NewSequence();
-    Utils::Append_HitPerfect_Stand(sequence, contexts, CurHero(), PerfectDamageAgainst(CurEnemy()));
-    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero());
+    Utils::Append_HitPerfect_Stand(sequence, contexts, CurHero(contexts),
+                                   PerfectDamageAgainst(contexts, CurEnemy(contexts)));
+    Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero(contexts));
 }

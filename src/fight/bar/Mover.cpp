@@ -16,7 +16,8 @@ void PowerBar_Mover_MBeh::Update() {
 void PowerBar_Mover_MBeh::OnTouch() {
     IsMoving = false;
     Refresh();
-    services().CmdEnt->Input_Player_TouchDown(Contexts::sharedInstance());
+    Contexts& contexts = Contexts::sharedInstance();
+    contexts.Services.CmdEnt->Input_Player_TouchDown(contexts);
 }
 
 void PowerBar_Mover_MBeh::EnemyChange(GameEntity& enemy) {

@@ -9,9 +9,9 @@ namespace {
 constexpr int kFullTurn = 360;
 constexpr int kWholeBar = -1;
 
-std::vector<PowerBarZoneInfo> ZonesAgainst(const GameEntity& hero, const GameEntity& enemy) {
+std::vector<PowerBarZoneInfo> ZonesAgainst(Contexts& contexts, const GameEntity& hero, const GameEntity& enemy) {
     using enum HitResult;
-    const IGameConfigService& config = *services().Config;
+    const IGameConfigService& config = *contexts.Services.Config;
     const float perfect = config.Player_PerfectZone();
     const std::string& type = enemy.enemy_Type().Value;
 
@@ -20,9 +20,9 @@ std::vector<PowerBarZoneInfo> ZonesAgainst(const GameEntity& hero, const GameEnt
         throw NotImplementedError("No power bar for the enemy type " + type);
     }
 
-    const auto power = static_cast<float>(config.Calc_Power(hero, services().Helper->GetLevelCurI()));
+    const auto power = static_cast<float>(config.Calc_Power(hero, contexts.Services.Helper->GetLevelCurI()));
     const float share = power / (enemy.power().Value + power);
-    if (!IsMegaBossTurn(Contexts::sharedInstance())) {
+    if (!IsMegaBossTurn(contexts)) {
         return {{1, 0.5f, Miss, kWholeBar}, {share, 0.5f, Regular, kWholeBar}, {perfect, 0.5f, Perfect, 1}};
     }
     // To dodge, the player aims for either end.
@@ -98,9 +98,10 @@ void PowerBar_Service_MBeh::SetZones(const std::vector<PowerBarZoneInfo>& zoneIn
 }
 
 void PowerBar_MBeh::Refresh() {
-    const GameEntity* hero = services().Helper->GetCurPlayerEnt();
-    GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    Contexts& contexts = Contexts::sharedInstance();
+    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
+    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
     if (!hero || !enemy) return;
-    services().PowerBar->SetZones(ZonesAgainst(*hero, *enemy));
+    contexts.Services.PowerBar->SetZones(ZonesAgainst(contexts, *hero, *enemy));
     _powerBarMover->EnemyChange(*enemy);
 }

@@ -13,7 +13,7 @@ GameEntity* EntityOf(const Ref<EntityLink>& link) { return link ? link->entityAs
 
 // Each enemy is a little bigger than the one before, through all levels of a run.
 void GiveNextSize(Contexts& contexts, GameEntity& enemy) {
-    const IGameConfigService& config = *services().Config;
+    const IGameConfigService& config = *contexts.Services.Config;
     const float size = contexts.gameState.enemy_Size().Value;
     enemy.ReplaceSize(size);
     contexts.gameState.ReplaceEnemy_Size(std::min(size + config.Enemy_SizeGrowStep(), config.Enemy_SizeMax()));
@@ -25,8 +25,8 @@ void GiveNextSize(Contexts& contexts, GameEntity& enemy) {
 }
 
 // How far below the hero the enemy's origin goes.
-float DepthOf(const GameEntity& enemy, bool isPerfectLong) {
-    const IGameConfigService& config = *services().Config;
+float DepthOf(Contexts& contexts, const GameEntity& enemy, bool isPerfectLong) {
+    const IGameConfigService& config = *contexts.Services.Config;
     const float reach = glm::distance(GetViewPart(enemy, GameObjProviderIds::TimescalePoint)->position(),
                                       enemy.view().GameObj->position());
     const bool isDashedAt = isPerfectLong && !IsEnemyType(enemy, EnemyTypeIds::MegaBoss);
@@ -107,7 +107,7 @@ GameEntity* CurMapService_MBeh::FirstLivingEnemy() const {
 
 void CurMapService_MBeh::PlaceNextEnemy(Contexts& contexts, bool isPerfectLong) {
     Init();
-    StaticPlayer().ReplacePlayer_ReachedEnemy(-1);
+    StaticPlayer(contexts).ReplacePlayer_ReachedEnemy(-1);
 
     GameEntity* enemy = FirstLivingEnemy();
     contexts.game.ReplaceEnemy_Prev(contexts.game.enemy_Cur().Id_GameEnt);
@@ -119,17 +119,17 @@ void CurMapService_MBeh::PlaceNextEnemy(Contexts& contexts, bool isPerfectLong) 
     }
 
     // A hero who stands in the arena has nowhere to fall, so the enemy is brought to him.
-    const bool staysStanding = IsFightMode(services().Helper->GetPrevEnemyEnt(), FightModeIds::Stand) &&
+    const bool staysStanding = IsFightMode(contexts.Services.Helper->GetPrevEnemyEnt(), FightModeIds::Stand) &&
                                IsFightMode(enemy, FightModeIds::Stand);
     GiveNextSize(contexts, *enemy);
-    const float heroY = CurHero().tr().Value->PosWorld().y;
-    MoveToHeight(contexts, *enemy, staysStanding ? heroY : heroY - DepthOf(*enemy, isPerfectLong));
+    const float heroY = CurHero(contexts).tr().Value->PosWorld().y;
+    MoveToHeight(contexts, *enemy, staysStanding ? heroY : heroY - DepthOf(contexts, *enemy, isPerfectLong));
 
     contexts.gameState.ReplaceCheck_TimescalePoint(!staysStanding);
-    if (staysStanding) StaticPlayer().ReplacePlayer_ReachedEnemy(enemy->id().Value);
+    if (staysStanding) StaticPlayer(contexts).ReplacePlayer_ReachedEnemy(enemy->id().Value);
 }
 
 void CurMapService_MBeh::Win(Contexts& contexts) {
     // A command made during a pass could be gone before the win systems have seen it.
-    CallDelayedInSession(1e-8f, [&contexts] { services().CmdEnt->GameWin_Begin(contexts); });
+    CallDelayedInSession(1e-8f, [&contexts] { contexts.Services.CmdEnt->GameWin_Begin(contexts); });
 }

@@ -21,12 +21,12 @@ constexpr int kSavedOff = 2;
 }  // namespace
 
 void ValidateBuyCharSystem::Execute(Batch<PreEntity>) {
-    if (services().CharData->HasBoughtAllChars(_contexts)) return;
+    if (_contexts.Services.CharData->HasBoughtAllChars(_contexts)) return;
     const int price = _contexts.gameState.toyPrice().Value;
     if (Utils::StaticPlayer(_contexts).coins().Value < price && !_contexts.gameState.isFreeToy()) {
-        services().CmdEnt->NoMoneyEvnt(_contexts, price);
+        _contexts.Services.CmdEnt->NoMoneyEvnt(_contexts, price);
     } else {
-        services().CmdEnt->BuyCharCmd(_contexts);
+        _contexts.Services.CmdEnt->BuyCharCmd(_contexts);
     }
 }
 
@@ -38,20 +38,20 @@ void BuyCharCmdSystem::Handle(CmdEntity&) {
     const SharedList<int> bought = _contexts.gameState.boughtToys().Indexes;
     bought->push_back(*charI);
     _contexts.gameState.ReplaceBoughtToys(bought);
-    services().CmdEnt->BoughtCharIEvnt(_contexts, *charI);
+    _contexts.Services.CmdEnt->BoughtCharIEvnt(_contexts, *charI);
 }
 
 void BuyCharCmdSystem::PayForToy() {
     if (_contexts.gameState.isFreeToy()) return;
     const int price = _contexts.gameState.toyPrice().Value;
     AddCoins(_contexts, -price);
-    _contexts.gameState.ReplaceToyPrice(Math::SaturatingAdd(price, services().Config->AddPricePerChar()));
+    _contexts.gameState.ReplaceToyPrice(Math::SaturatingAdd(price, _contexts.Services.Config->AddPricePerChar()));
 }
 
 std::vector<int> BuyCharCmdSystem::CalcNonBoughtCharsI() const {
     const SharedList<int> bought = _contexts.gameState.boughtToys().Indexes;
     std::vector<int> left;
-    for (int charI = 0; charI < services().CharData->GetCount(); ++charI) {
+    for (int charI = 0; charI < _contexts.Services.CharData->GetCount(); ++charI) {
         if (std::ranges::count(*bought, charI) == 0) left.push_back(charI);
     }
     return left;
@@ -65,13 +65,13 @@ void PlayerCharName_Init_System::Initialize() {
     GameStateContext& state = _contexts.gameState;
     state.ReplaceIsRandomChar(Prefs::GetInt(PrefIds::IsRandomChar) == kSavedOn);
 
-    ICharDataService& catalogue = *services().CharData;
+    ICharDataService& catalogue = *_contexts.Services.CharData;
     const std::string saved = Prefs::GetString(PrefIds::PlayerCharName);
     const bool isKnown = std::ranges::count(catalogue.GetCharNames(), saved) > 0;
     Utils::StaticPlayer(_contexts).ReplaceCharacterName(isKnown ? saved : catalogue.GetCharData(0).CharPrefab()->name);
 
     state.ReplaceBoughtToys(MakeSharedList(SavedValues::ReadList(PrefIds::BoughtToysI).value_or(std::vector{0})));
-    state.ReplaceToyPrice(services().Helper->CalcToyPrice());
+    state.ReplaceToyPrice(_contexts.Services.Helper->CalcToyPrice());
 }
 
 void PlayerCharName_Init_System::WritePrefs(Contexts& contexts) {
@@ -83,7 +83,7 @@ void PlayerCharName_Init_System::WritePrefs(Contexts& contexts) {
 void GameStart_BeginSystem::SetRandomChar(Contexts& contexts) {
     if (!contexts.gameState.isRandomChar().Value) return;
     if (const std::optional<int> charI = ListExtensions::GetRandom(*contexts.gameState.boughtToys().Indexes)) {
-        Utils::StaticPlayer(contexts).ReplaceCharacterName(services().CharData->GetCharNames().at(*charI));
+        Utils::StaticPlayer(contexts).ReplaceCharacterName(contexts.Services.CharData->GetCharNames().at(*charI));
     }
 }
 

@@ -32,5 +32,5 @@ struct PlayerCharName_Init_System : PlainSystem {
 
 struct OnChangeLevelCurI_RefreshSkinISystem : ReactTo<GameEntity, Level_CurIComponent, StaticPlayerComponent> {
     using ReactTo::ReactTo;
-    void Execute(Batch<GameEntity>) override { services().Helper->RefreshSkinI(_contexts); }
+    void Execute(Batch<GameEntity>) override { _contexts.Services.Helper->RefreshSkinI(_contexts); }
 };

@@ -9,47 +9,48 @@
 
 namespace {
 
-Group<GameEntity>& Players() { return services().Groups->Game_Player_None_Destroy(); }
+Group<GameEntity>& Players(Contexts& contexts) { return contexts.Services.Groups->Game_Player_None_Destroy(); }
 
 bool IsInMatch(const GameEntity& entity) { return !entity.isDestroy() && !entity.isDead_DontDestroy(); }
 int ScoreOf(const GameEntity& player) { return player.hasScore() ? player.score().Value : 0; }
 
-GameEntity* FindPlayerOf(const Ref<Material>& color) {
-    for (GameEntity& player : Players()) {
+GameEntity* FindPlayerOf(Contexts& contexts, const Ref<Material>& color) {
+    for (GameEntity& player : Players(contexts)) {
         if (player.hasMaterial() && player.material().Value == color) return &player;
     }
     return nullptr;
 }
 
 // Of several players with the lowest score, a bot loses.
-GameEntity& ChooseLoser() {
-    if (Players().empty()) throw EntityError("A round needs players");
-    for (GameEntity& player : Players()) {
+GameEntity& ChooseLoser(Contexts& contexts) {
+    if (Players(contexts).empty()) throw EntityError("A round needs players");
+    for (GameEntity& player : Players(contexts)) {
         if (player.hasPlayer_ScoreState() && player.player_ScoreState().Value == PlayerScoreState::Min) return player;
     }
-    GameEntity& loser = *std::ranges::min_element(
-        Players(), {}, [](const GameEntity& player) { return std::pair(ScoreOf(player), !player.isAgent_Bot()); });
+    GameEntity& loser = *std::ranges::min_element(Players(contexts), {}, [](const GameEntity& player) {
+        return std::pair(ScoreOf(player), !player.isAgent_Bot());
+    });
     loser.ReplacePlayer_ScoreState(PlayerScoreState::Min);
     return loser;
 }
 
-void DecideRound(IMatchService& match, const GameEntity& loser) {
+void DecideRound(Contexts& contexts, IMatchService& match, const GameEntity& loser) {
     if (loser.isAgent_Human()) {
-        services().Log->Log("GameOver. Bots win.");
+        contexts.Services.Log->Log("GameOver. Bots win.");
         match.RoundState(Match_RoundState::Revive);
-    } else if (Players().count() == 2) {
-        services().Log->Log("Player wins");
+    } else if (Players(contexts).count() == 2) {
+        contexts.Services.Log->Log("Player wins");
         match.RoundState(Match_RoundState::WinMatch);
     } else {
-        services().Log->Log("Player wins. Go to next round");
+        contexts.Services.Log->Log("Player wins. Go to next round");
         match.PrepareNextRound();
         match.RoundState(Match_RoundState::WinRound);
     }
 }
 
-void RecordResults(std::vector<Round_PlayerInfo>& records, const GameEntity& loser) {
+void RecordResults(Contexts& contexts, std::vector<Round_PlayerInfo>& records, const GameEntity& loser) {
     for (Round_PlayerInfo& record : records) {
-        const GameEntity* player = FindPlayerOf(record.ColorMaterial);
+        const GameEntity* player = FindPlayerOf(contexts, record.ColorMaterial);
         if (!player) continue;
         record.ColorScore = ScoreOf(*player);
         record.IsHuman = player->isAgent_Human();
@@ -62,14 +63,14 @@ void RecordResults(std::vector<Round_PlayerInfo>& records, const GameEntity& los
 }
 
 GameEntity& CreatePlayer(Contexts& contexts, bool isHuman) {
-    return services().GameEnt->Create(contexts, isHuman ? EntIds::Player : EntIds::Player_Bot, contexts.game,
-                                      /*addView=*/true);
+    return contexts.Services.GameEnt->Create(contexts, isHuman ? EntIds::Player : EntIds::Player_Bot, contexts.game,
+                                             /*addView=*/true);
 }
 
 }  // namespace
 
 void InitRoundPlayerInfos_System::Initialize() {
-    services().Match->Reset();
+    _contexts.Services.Match->Reset();
     GameStateContext& state = _contexts.gameState;
     state.ReplaceLevel_CurData(LevelType::Regular, 0);
     state.ReplaceLevel_CurIBoss(0);
@@ -84,8 +85,8 @@ bool OnMaterialScoreGiver_RefreshPlayerScore_System::Filter(const GameEntity& en
 
 void OnMaterialScoreGiver_RefreshPlayerScore_System::Execute(Batch<GameEntity>) {
     std::vector<std::pair<GameEntity*, int>> totals;
-    for (const GameEntity& giver : services().Groups->Game_Material_ScoreGiver_None_Destroy()) {
-        GameEntity* player = FindPlayerOf(giver.material().Value);
+    for (const GameEntity& giver : _contexts.Services.Groups->Game_Material_ScoreGiver_None_Destroy()) {
+        GameEntity* player = FindPlayerOf(_contexts, giver.material().Value);
         if (!player) continue;
         auto total = std::ranges::find(totals, player, &std::pair<GameEntity*, int>::first);
         if (total == totals.end()) total = totals.insert(total, {player, 0});
@@ -99,10 +100,10 @@ bool OnScore_SetPlayerScoreState_System::Filter(const GameEntity& entity) const 
 }
 
 void OnScore_SetPlayerScoreState_System::Execute(Batch<GameEntity>) {
-    for (GameEntity& player : Players()) {
+    for (GameEntity& player : Players(_contexts)) {
         bool isLast = true;
         bool isFirst = true;
-        for (const GameEntity& rival : Players()) {
+        for (const GameEntity& rival : Players(_contexts)) {
             if (&rival == &player) continue;
             isLast = isLast && ScoreOf(player) < ScoreOf(rival);
             isFirst = isFirst && ScoreOf(player) > ScoreOf(rival);
@@ -113,17 +114,17 @@ void OnScore_SetPlayerScoreState_System::Execute(Batch<GameEntity>) {
 }
 
 void OnGameOverCheck_GameWinBegin_System::Handle(CmdEntity&) {
-    IMatchService& match = *services().Match;
-    const GameEntity& loser = ChooseLoser();
-    DecideRound(match, loser);
-    RecordResults(match.GetRound(match.RoundI()).RoundInfos(), loser);
+    IMatchService& match = *_contexts.Services.Match;
+    const GameEntity& loser = ChooseLoser(_contexts);
+    DecideRound(_contexts, match, loser);
+    RecordResults(_contexts, match.GetRound(match.RoundI()).RoundInfos(), loser);
     _contexts.gameState.ReplaceRound_Active(false);
 
     switch (match.RoundState()) {
         case Match_RoundState::WinMatch:
-        case Match_RoundState::WinRound: services().CmdEnt->GameWin_Begin(_contexts); break;
-        case Match_RoundState::Revive: services().WmLayer->ShowLayer(UiNodeIds::Revive); break;
-        default: services().CmdEnt->GameLose_Begin(_contexts);
+        case Match_RoundState::WinRound: _contexts.Services.CmdEnt->GameWin_Begin(_contexts); break;
+        case Match_RoundState::Revive: _contexts.Services.WmLayer->ShowLayer(UiNodeIds::Revive); break;
+        default: _contexts.Services.CmdEnt->GameLose_Begin(_contexts);
     }
 }
 
@@ -134,7 +135,7 @@ void GameStart_BeginSystem::PreparePlayer(Contexts& contexts, GameEntity* player
 void GameStart_BeginSystem::AddOtherPlayer(Contexts& contexts) { CreatePlayer(contexts, /*isHuman=*/false); }
 
 void GameStart_BeginSystem::AddPlayersFromRoundPlayerInfos(Contexts& contexts) {
-    IMatchService& match = *services().Match;
+    IMatchService& match = *contexts.Services.Match;
     for (const Round_PlayerInfo& record : match.GetRound(match.RoundI()).RoundInfos()) {
         GameEntity& player = CreatePlayer(contexts, record.IsHuman);
         player.ReplacePlayerName(record.Name);

@@ -14,9 +14,9 @@ GameEntity& WeaponOf(Contexts& contexts, const GameEntity& shooter) {
     return EntityWithId(contexts.game, shooter.weapon_Cur().Id_GameEnt);
 }
 
-Ref<SceneObject> MuzzleOf(const GameEntity& shooter) {
+Ref<SceneObject> MuzzleOf(Contexts& contexts, const GameEntity& shooter) {
     if (shooter.hasShoot_PosFromGameObjProvider()) return GetViewPart(shooter, GameObjProviderIds::ShootPos);
-    if (shooter.hasShoot_PosFromViewKeyId()) return services().ViewParents->Get(ViewKeyIds::ShootPos_Enemy);
+    if (shooter.hasShoot_PosFromViewKeyId()) return contexts.Services.ViewParents->Get(ViewKeyIds::ShootPos_Enemy);
     return shooter.view().GameObj;
 }
 
@@ -38,12 +38,12 @@ GameEntity* Utils_Shoot::Shoot(Contexts& contexts, GameEntity& shooter) {
         weapon.ReplaceWeapon_AmmoLeft(weapon.weapon_AmmoLeft().Value - 1);
     }
 
-    GameEntity& projectile =
-        services().GameEnt->Create(contexts, weapon.weapon_ProjectileEntId().Value, contexts.game, /*addView=*/true);
+    GameEntity& projectile = contexts.Services.GameEnt->Create(contexts, weapon.weapon_ProjectileEntId().Value,
+                                                               contexts.game, /*addView=*/true);
     projectile.ReplaceWeapon_Cur(weapon.id().Value);
     projectile.ReplaceOwner(shooter.id().Value);
 
-    const Ref<SceneObject> muzzle = MuzzleOf(shooter);
+    const Ref<SceneObject> muzzle = MuzzleOf(contexts, shooter);
     projectile.tr().Value->PosWorld(muzzle->position());
     projectile.tr().Value->RotWorld(muzzle->rotation());
     if (shooter.hasShoot_RigidBForce()) {
@@ -79,7 +79,8 @@ void EnemyShoot_System::Execute() {
 }
 
 void EnemyShoot_System::TryShoot(GameEntity& enemy) {
-    if (services().Random->Range(0.f, 1.f) <= enemy.shoot_Chance().Value01) services().Helper->Shoot(_contexts, enemy);
+    if (_contexts.Services.Random->Range(0.f, 1.f) <= enemy.shoot_Chance().Value01)
+        _contexts.Services.Helper->Shoot(_contexts, enemy);
 }
 
 void CollisionSystem::Execute(Batch<CmdEntity> commands) {
@@ -92,13 +93,13 @@ void CollisionSystem::Execute(Batch<CmdEntity> commands) {
 
 void CollisionSystem::Strike(GameEntity& projectile, GameEntity& target) {
     if (target.isLevelBase()) {
-        services().CmdEnt->GameOver_Check(_contexts);
+        _contexts.Services.CmdEnt->GameOver_Check(_contexts);
         DestroyWithExtensions::DestroyWith(projectile, _contexts, target);
         const Ref<SceneObject> body = projectile.view().GameObj;
         body->Get<RigidBody>()->isKinematic = true;
         body->SetParent(GetViewPart(target, GameObjProviderIds::ItemsParent), Keep::World);
     } else if (target.isEnemy()) {
-        services().CmdEnt->GameOver_Check(_contexts);
+        _contexts.Services.CmdEnt->GameOver_Check(_contexts);
         target.isDead(true);
         target.isDestroy(true);
     }
@@ -115,10 +116,10 @@ void HealSystem::Execute(Batch<CmdEntity> commands) {
 
 void OnEnemyPos_GameLoseBegin_System::Execute() {
     if (!_contexts.gameState.game_Active().Value) return;
-    const float heroX = CurHero().tr().Value->PosWorld().x;
-    for (const GameEntity& enemy : services().Groups->Game_Enemy_None_Dead_Destroy()) {
+    const float heroX = CurHero(_contexts).tr().Value->PosWorld().x;
+    for (const GameEntity& enemy : _contexts.Services.Groups->Game_Enemy_None_Dead_Destroy()) {
         if (enemy.tr().Value->PosWorld().x >= heroX) continue;
-        services().CmdEnt->GameLose_Begin(_contexts);
-        services().AudioUi->Play(SoundIds::Level_Lose, /*isForce=*/true);
+        _contexts.Services.CmdEnt->GameLose_Begin(_contexts);
+        _contexts.Services.AudioUi->Play(SoundIds::Level_Lose, /*isForce=*/true);
     }
 }

@@ -13,16 +13,16 @@ constexpr float kFadeSec = 0.5f;
 constexpr float kAfterDeathAnimationSec = 0.01f;
 
 // Which enemy of the chain the attempt got to, from 1.
-int StageReached() {
-    const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
-    if (!enemy) enemy = services().Helper->GetPrevEnemyEnt();
+int StageReached(Contexts& contexts) {
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    if (!enemy) enemy = contexts.Services.Helper->GetPrevEnemyEnt();
     return enemy && enemy->hasEnemy_Index() ? enemy->enemy_Index().Value + 1 : 1;
 }
 
 // The victory window pauses game time, so the waits hold until it closes.
 Routine FinishWonLevel(Contexts& contexts) {
     const SessionMark session = SessionMark::Now();
-    services().WmLayer->SendEvent(EventIds::Victory_Show);
+    contexts.Services.WmLayer->SendEvent(EventIds::Victory_Show);
     co_await Seconds(kBeforeFadeSec);
     if (session.hasEnded()) co_return;
 
@@ -34,20 +34,20 @@ Routine FinishWonLevel(Contexts& contexts) {
 
 }  // namespace
 
-void Utils::ReloadCurLevel(Contexts& contexts) { services().CmdEnt->GameRestore_Begin(contexts); }
+void Utils::ReloadCurLevel(Contexts& contexts) { contexts.Services.CmdEnt->GameRestore_Begin(contexts); }
 
 void Utils::GoToNextLevel(Contexts& contexts, bool isSkip) {
     const int purse = contexts.gameState.coins_CollectedInThisLevel().Value;
     TransferCollectedCoins(contexts);
     if (isSkip) {
-        services().Analytics->Send_level_skip(Math::SaturatingAdd(services().Helper->GetLevelCurI(), 1));
+        contexts.Services.Analytics->Send_level_skip(Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(), 1));
     } else {
-        services().Analytics->Send_level_completed(purse);
+        contexts.Services.Analytics->Send_level_completed(purse);
     }
     contexts.analytics.ReplaceLevel_Attempts_Count(0);
     contexts.analytics.ReplaceLevel_Revives_Count(0);
     contexts.gameState.isLevel_GoToNext(true);
-    services().CmdEnt->GameRestore_Begin(contexts);
+    contexts.Services.CmdEnt->GameRestore_Begin(contexts);
 }
 
 void Utils::AfterFullPlayerDeath(Contexts& contexts) {
@@ -57,10 +57,10 @@ void Utils::AfterFullPlayerDeath(Contexts& contexts) {
     state.ReplaceGame_ResultPrev(Game_Result::Lose);
 
     GameEntity& player = Utils::StaticPlayer(contexts);
-    services().Leaderboard->Send_BestScore(player.score().Value);
+    contexts.Services.Leaderboard->Send_BestScore(player.score().Value);
     player.ReplaceScore(0);
     state.ReplaceCoins_CollectedInThisLevel(0);
-    services().Analytics->Send_level_failed(StageReached());
+    contexts.Services.Analytics->Send_level_failed(StageReached(contexts));
     ReloadCurLevel(contexts);
 }
 
@@ -77,28 +77,28 @@ void Utils::TransferCollectedCoins(Contexts& contexts) {
 }
 
 void GameWin_BeginSystem::Handle(CmdEntity&) {
-    if (IsFightMode(services().Helper->GetPrevEnemyEnt(), FightModeIds::Stand)) {
-        services().CmdEnt->GameWin_BeginStand(_contexts);
+    if (IsFightMode(_contexts.Services.Helper->GetPrevEnemyEnt(), FightModeIds::Stand)) {
+        _contexts.Services.CmdEnt->GameWin_BeginStand(_contexts);
         return;
     }
-    const auto endWin = [&contexts = _contexts] { services().CmdEnt->GameWin_End(contexts); };
-    CallDelayedInSession(services().Config->Finish_AnimSec(), endWin, Segment::RealTime);
+    const auto endWin = [&contexts = _contexts] { contexts.Services.CmdEnt->GameWin_End(contexts); };
+    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec(), endWin, Segment::RealTime);
 }
 
 void GameWin_EndSystem::Handle(CmdEntity&) { Scheduler::Run(FinishWonLevel(_contexts)); }
 
 void GameLose_BeginSystem::Handle(CmdEntity&) {
-    CallDelayedInSession(services().Config->Finish_AnimSec(),
-                         [&contexts = _contexts] { services().CmdEnt->GameLose_End(contexts); });
+    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec(),
+                         [&contexts = _contexts] { contexts.Services.CmdEnt->GameLose_End(contexts); });
 }
 
 void OnPlayerDied_Show_ReviveOrRestartLayer_System::Handle(CmdEntity&) {
     const int revivesOffered = _contexts.gameState.revive_CountInThisGameSession().Value;
     if (revivesOffered <= 0) {
         _contexts.gameState.ReplaceRevive_CountInThisGameSession(revivesOffered + 1);
-        services().WmLayer->ShowLayer(UiNodeIds::Revive);
+        _contexts.Services.WmLayer->ShowLayer(UiNodeIds::Revive);
         return;
     }
-    CallDelayedInSession(services().Config->Finish_AnimSec() + kAfterDeathAnimationSec,
+    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec() + kAfterDeathAnimationSec,
                          [&contexts = _contexts] { Utils::AfterFullPlayerDeath(contexts); });
 }

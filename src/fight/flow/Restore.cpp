@@ -43,7 +43,7 @@ void GameRestore_BeginSystem::Handle(CmdEntity&) {
     }
     Utils::Level_SwitchCurData(_contexts);
     GameController::ReloadScene_Map(afterLoad);
-    services().Ad->Banner_Load();
+    _contexts.Services.Ad->Banner_Load();
 }
 
 // A reload can come at any moment of a fight or of its ending, whose remaining steps are then dropped.
@@ -54,18 +54,18 @@ void GameRestore_BeginSystem::StopPlay() {
     state.ReplaceCheck_MissPoint(false);
     state.isGameWin_Running(false);
     state.isGameLose_Running(false);
-    services().Time->timeScale(1);
+    _contexts.Services.Time->timeScale(1);
 }
 
 void GameRestore_BeginSystem::AfterLoad() {
     if (--_sceneWaitCount > 0) return;
-    if (std::exchange(_isAnotherWaiting, false)) services().CmdEnt->GameRestore_Begin(_contexts);
+    if (std::exchange(_isAnotherWaiting, false)) _contexts.Services.CmdEnt->GameRestore_Begin(_contexts);
 
     ui::SendEvent(EventIds::Scenes_Reloaded);
-    services().CurMap->PlaceNextEnemy(_contexts, /*isPerfectLong=*/false);
-    services().Fog->Set(services().Config->Fog_Intro(), 0);
+    _contexts.Services.CurMap->PlaceNextEnemy(_contexts, /*isPerfectLong=*/false);
+    _contexts.Services.Fog->Set(_contexts.Services.Config->Fog_Intro(), 0);
     _contexts.gameState.ReplaceGameSkin_Index(0);
-    services().Music->Play(SoundIds::Music_Intro, /*isForce=*/false);
+    _contexts.Services.Music->Play(SoundIds::Music_Intro, /*isForce=*/false);
     ui::HideView(UiNodeIds::Cat_General, UiNodeIds::Fade);
     ShowFirstScreen();
 }
@@ -80,17 +80,17 @@ void GameRestore_BeginSystem::ShowFirstScreen() {
         const std::string country = state.location_CountryCode().Value;
         Log::Info("CountryCode: " + country);
         if (const char* placement = ConsentPlacement(country)) {
-            services().WmLayer->ShowLayer(UiNodeIds::Gdpr);
-            services().Analytics->Send_gdpr_popup_show(placement);
+            _contexts.Services.WmLayer->ShowLayer(UiNodeIds::Gdpr);
+            _contexts.Services.Analytics->Send_gdpr_popup_show(placement);
             return;
         }
     }
-    services().WmLayer->ShowLayer(UiNodeIds::Main);
+    _contexts.Services.WmLayer->ShowLayer(UiNodeIds::Main);
 }
 
 GamePurgeSystem::GamePurgeSystem(Contexts& contexts)
     : PlainSystem(contexts), _commands(contexts.cmd.GetGroup(CmdMatcher::GamePurgeCmd())) {}
 
 void GamePurgeSystem::Execute() {
-    if (!_commands.empty()) services().Levels->CleanLevel(_contexts, _contexts.game);
+    if (!_commands.empty()) _contexts.Services.Levels->CleanLevel(_contexts, _contexts.game);
 }

@@ -2,28 +2,30 @@
 
 namespace {
 
-GameEntity* LiveSession() { return services().Groups->Game_GameSession_None_Destroy().GetSingleEntity(); }
+GameEntity* LiveSession(Contexts& contexts) {
+    return contexts.Services.Groups->Game_GameSession_None_Destroy().GetSingleEntity();
+}
 
 }  // namespace
 
 void Utils::GameSessionBegin(Contexts& contexts) {
-    if (LiveSession()) {
-        services().Log->LogError("gameSessionEnt != null");
+    if (LiveSession(contexts)) {
+        contexts.Services.Log->LogError("gameSessionEnt != null");
         GameSessionEnd(contexts);
     }
-    const GameEntity& session = services().GameEnt->GameSession(contexts);
-    services().CmdEnt->GameSession_Begin(contexts, session.id().Value);
+    const GameEntity& session = contexts.Services.GameEnt->GameSession(contexts);
+    contexts.Services.CmdEnt->GameSession_Begin(contexts, session.id().Value);
 }
 
 void Utils::GameSessionEnd(Contexts& contexts) {
-    GameEntity* session = LiveSession();
+    GameEntity* session = LiveSession(contexts);
     if (!session) return;
-    services().CmdEnt->GameSession_End(contexts, session->id().Value);
+    contexts.Services.CmdEnt->GameSession_End(contexts, session->id().Value);
     session->isDestroy(true);
 }
 
 SessionMark SessionMark::Now() {
-    const GameEntity* session = LiveSession();
+    const GameEntity* session = LiveSession(Contexts::sharedInstance());
     return SessionMark(session ? session->id().Value : -1);
 }
 

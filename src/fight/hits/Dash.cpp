@@ -12,12 +12,12 @@ bool Blow::isLethal() const {
 }
 
 bool Blow::Land(bool isPerfect) const {
-    if (isPerfect) CurHero().ReplaceState_Perfect(false);
+    if (isPerfect) CurHero(_contexts).ReplaceState_Perfect(false);
     GameEntity* target = enemy();
     if (!target) return true;
 
     if (isPerfect) target->isHit_PerfectFlag(true);
-    services().CmdEnt->Hp_Damage(_contexts, _heroId, _enemyId, _damage);
+    _contexts.Services.CmdEnt->Hp_Damage(_contexts, _heroId, _enemyId, _damage);
     if (!isLethal()) return false;
 
     target->ReplaceDead_HitInfo(isPerfect);
@@ -25,8 +25,8 @@ bool Blow::Land(bool isPerfect) const {
     return true;
 }
 
-float PerfectDamageAgainst(const GameEntity& enemy) {
-    const IGameConfigService& config = *services().Config;
+float PerfectDamageAgainst(Contexts& contexts, const GameEntity& enemy) {
+    const IGameConfigService& config = *contexts.Services.Config;
     return enemy.isHp_Damage_IgnorePerfect() ? config.Player_DamageGive() : config.Player_DamageGivePerfect();
 }
 
@@ -42,6 +42,7 @@ float AppendDash(Sequence sequence, const GameEntity& hero, const GameEntity& en
     return seconds;
 }
 
-void AppendReturn(Sequence sequence, const GameEntity& hero, Vec3 to, float seconds) {
-    sequence.Append(Tweens::Move(hero.view().GameObj, to, seconds).SetEase(services().Config->Enemy_Hit_ReturnEase()));
+void AppendReturn(Sequence sequence, Contexts& contexts, const GameEntity& hero, Vec3 to, float seconds) {
+    const Ease ease = contexts.Services.Config->Enemy_Hit_ReturnEase();
+    sequence.Append(Tweens::Move(hero.view().GameObj, to, seconds).SetEase(ease));
 }

@@ -32,7 +32,7 @@ private:
 };
 
 // The damage of one dash after a perfect tap.
-[[nodiscard]] float PerfectDamageAgainst(const GameEntity& enemy);
+[[nodiscard]] float PerfectDamageAgainst(Contexts& contexts, const GameEntity& enemy);
 
 // The step is skipped once the present game session has ended.
 void AppendStep(Sequence sequence, std::function<void()> step);
@@ -40,4 +40,4 @@ void AppendStep(Sequence sequence, std::function<void()> step);
 // Moves the hero onto the enemy's land point at that many units a second, and answers with the seconds this takes.
 float AppendDash(Sequence sequence, const GameEntity& hero, const GameEntity& enemy, float speed, Ease ease);
 
-void AppendReturn(Sequence sequence, const GameEntity& hero, Vec3 to, float seconds);
+void AppendReturn(Sequence sequence, Contexts& contexts, const GameEntity& hero, Vec3 to, float seconds);

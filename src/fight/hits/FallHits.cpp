@@ -26,33 +26,37 @@ Tween Scrub(Ref<TimelineDirector> director, float seconds, Ease ease) {
 }
 
 // The dash, with the hero's swing timed to end at the impact.
-float AppendSwing(Sequence sequence, const GameEntity& hero, const GameEntity& enemy, float speed) {
+float AppendSwing(Sequence sequence, Contexts& contexts, const GameEntity& hero, const GameEntity& enemy, float speed) {
     const Ref<TimelineDirector> swing = Rewound(hero, GameObjProviderIds::Anim_HitRegular_Fall);
-    CfCmd_Prepare_HitRegular_Fall::Prepare(swing);
+    CfCmd_Prepare_HitRegular_Fall::Prepare(contexts, swing);
 
-    const Ease ease = services().Config->Enemy_Hit_Ease();
+    const Ease ease = contexts.Services.Config->Enemy_Hit_Ease();
     const float seconds = AppendDash(sequence, hero, enemy, speed, ease);
     sequence.Join(Scrub(swing, seconds, ease));
     return seconds;
 }
 
-void ShiftTimeTo(float timeScale) {
-    services().Time->ShiftTimeScaleInSec(timeScale, services().Config->Enemy_Hit_ReturnTimescaleRealSec());
+void ShiftTimeTo(Contexts& contexts, float timeScale) {
+    contexts.Services.Time->ShiftTimeScaleInSec(timeScale,
+                                                contexts.Services.Config->Enemy_Hit_ReturnTimescaleRealSec());
 }
 
-void FallOn(GameEntity& hero) { hero.ReplaceStat_MoveSpeed(services().Config->Player_Speed()); }
+void FallOn(Contexts& contexts, GameEntity& hero) {
+    hero.ReplaceStat_MoveSpeed(contexts.Services.Config->Player_Speed());
+}
 
 // Ends a perfect series with one more dash: at the same enemy if it still lives, else at the next.
 void FinishPerfectSeries(Contexts& contexts) {
-    const bool hasKilled = !FindLivingCurEnemy();
-    if (hasKilled) services().CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/true);
+    const bool hasKilled = !FindLivingCurEnemy(contexts);
+    if (hasKilled) contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/true);
 
-    const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
-    if (!enemy || IsEnemyType(*enemy, EnemyTypeIds::MegaBoss)) return FallOn(CurHero());
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    if (!enemy || IsEnemyType(*enemy, EnemyTypeIds::MegaBoss)) return FallOn(contexts, CurHero(contexts));
 
     // The new enemy's timescale point must not hold the dash up.
     if (hasKilled) contexts.gameState.ReplaceCheck_TimescalePoint(false);
-    Utils::Append_HitPerfect_Fall(Tweens::NewSequence(), contexts, CurHero(), PerfectDamageAgainst(*enemy), hasKilled,
+    Utils::Append_HitPerfect_Fall(Tweens::NewSequence(), contexts, CurHero(contexts),
+                                  PerfectDamageAgainst(contexts, *enemy), hasKilled,
                                   hasKilled ? SoundIds::Hit_Perfect_Long : SoundIds::Hit_Perfect_Series);
 }
 
@@ -60,54 +64,56 @@ void FinishPerfectSeries(Contexts& contexts) {
 
 Sequence Utils::Append_HitRegular_Fall(Sequence sequence, Contexts& contexts, GameEntity& hero, GameEntity& enemy,
                                        float damage, bool isSlowdownOnPreAttack, const std::string& hitSoundId) {
-    const IGameConfigService& config = *services().Config;
+    const IGameConfigService& config = *contexts.Services.Config;
     const Blow blow(contexts, hero, enemy, damage);
 
-    AppendStep(sequence, [] { SetPlayerState(PlayerState::Hit); });
-    AppendSwing(sequence, hero, enemy, config.Enemy_Hit_Speed());
-    AppendStep(sequence, [blow, hitSoundId] {
+    AppendStep(sequence, [&contexts] { SetPlayerState(contexts, PlayerState::Hit); });
+    AppendSwing(sequence, contexts, hero, enemy, config.Enemy_Hit_Speed());
+    AppendStep(sequence, [&contexts, blow, hitSoundId] {
         const bool kills = blow.LandRegular();
-        services().AudioUi->Play(hitSoundId, /*isForce=*/true);
-        SetPlayerState(kills ? PlayerState::Fall : PlayerState::PreAttack);
+        contexts.Services.AudioUi->Play(hitSoundId, /*isForce=*/true);
+        SetPlayerState(contexts, kills ? PlayerState::Fall : PlayerState::PreAttack);
     });
-    AppendReturn(sequence, hero, ReturnPoint(hero, enemy),
+    AppendReturn(sequence, contexts, hero, ReturnPoint(contexts, hero, enemy),
                  blow.isLethal() ? config.Enemy_Hit_ReturnSec_Dead() : config.Enemy_Hit_ReturnSec());
-    AppendStep(sequence, [blow, isSlowdownOnPreAttack] {
-        if (isSlowdownOnPreAttack && !blow.isLethal()) ShiftTimeTo(services().Config->TimeScale_Reach());
+    AppendStep(sequence, [&contexts, blow, isSlowdownOnPreAttack] {
+        if (isSlowdownOnPreAttack && !blow.isLethal())
+            ShiftTimeTo(contexts, contexts.Services.Config->TimeScale_Reach());
     });
     return sequence;
 }
 
 Sequence Utils::Append_HitPerfect_Fall(Sequence sequence, Contexts& contexts, GameEntity& hero, float damage,
                                        bool isLong, const std::string& startSoundId) {
-    const IGameConfigService& config = *services().Config;
-    const GameEntity& enemy = CurEnemy();
+    const IGameConfigService& config = *contexts.Services.Config;
+    const GameEntity& enemy = CurEnemy(contexts);
     const Blow blow(contexts, hero, enemy, damage);
     const bool isKill = blow.isLethal();
 
-    AppendStep(sequence, [startSoundId] {
-        SetPlayerState(PlayerState::SuperHit);
-        services().AudioUi->Play(startSoundId, /*isForce=*/true);
-        CurHero().ReplaceState_Perfect(true);
+    AppendStep(sequence, [&contexts, startSoundId] {
+        SetPlayerState(contexts, PlayerState::SuperHit);
+        contexts.Services.AudioUi->Play(startSoundId, /*isForce=*/true);
+        CurHero(contexts).ReplaceState_Perfect(true);
     });
-    const float seconds = AppendSwing(sequence, hero, enemy, config.Enemy_Hit_PerfectSpeed());
-    AppendStep(sequence, [blow, isKill] {
+    const float seconds = AppendSwing(sequence, contexts, hero, enemy, config.Enemy_Hit_PerfectSpeed());
+    AppendStep(sequence, [&contexts, blow, isKill] {
         const bool kills = blow.LandPerfect();
         // A long dash skips the approach, which would have done this.
         if (!kills) blow.enemy()->isEnemy_Focused(true);
-        SetPlayerState(kills ? PlayerState::Fall : PlayerState::PreAttack);
+        SetPlayerState(contexts, kills ? PlayerState::Fall : PlayerState::PreAttack);
         if (!isKill) return;
-        services().Time->timeScale(services().Config->TimeScale_Reach());
-        ShiftTimeTo(1);
+        contexts.Services.Time->timeScale(contexts.Services.Config->TimeScale_Reach());
+        ShiftTimeTo(contexts, 1);
     });
-    AppendReturn(sequence, hero, ReturnPoint(hero, enemy),
+    AppendReturn(sequence, contexts, hero, ReturnPoint(contexts, hero, enemy),
                  isKill ? config.Enemy_HitPerfect_ReturnSec_Dead() : config.Enemy_Hit_ReturnSec());
-    if (!isKill) AppendStep(sequence, [] { ShiftTimeTo(services().Config->TimeScale_Reach()); });
+    if (!isKill)
+        AppendStep(sequence, [&contexts] { ShiftTimeTo(contexts, contexts.Services.Config->TimeScale_Reach()); });
     Append_Check_EnemyDead_Fall(sequence, contexts, hero);
 
     if (isLong) {
         const Ref<TimelineDirector> camera = Rewound(hero, GameObjProviderIds::Anim_Cam_PerfectLong);
-        CfCmd_Prepare_CamPerfectFall_Long::Prepare(camera);
+        CfCmd_Prepare_CamPerfectFall_Long::Prepare(contexts, camera);
         sequence.Insert(
             0, Scrub(camera, config.Enemy_CamPerfectLong_SecMult() * seconds, config.Enemy_CamPerfectLong_Ease()));
     }
@@ -116,41 +122,42 @@ Sequence Utils::Append_HitPerfect_Fall(Sequence sequence, Contexts& contexts, Ga
 
 Sequence Utils::Append_Check_EnemyDead_Fall(Sequence sequence, Contexts& contexts, GameEntity& hero) {
     AppendStep(sequence, [&contexts, heroId = hero.id().Value] {
-        if (FindLivingCurEnemy()) {
+        if (FindLivingCurEnemy(contexts)) {
             contexts.gameState.ReplaceInput_PowerBar_On(true);
             contexts.gameState.ReplaceCheck_MissPoint(true);
             return;
         }
-        services().CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
-        if (GameEntity* striker = contexts.game.GetEntityWithId(heroId)) FallOn(*striker);
+        contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
+        if (GameEntity* striker = contexts.game.GetEntityWithId(heroId)) FallOn(contexts, *striker);
         contexts.gameState.ReplaceCheck_TimescalePoint(true);
     });
     return sequence;
 }
 
 void OnHit_Regular_Fall_System::Execute(Batch<CmdEntity>) {
-    if (!IsFighting(FightModeIds::Fall)) return;
-    GameEntity& hero = CurHero();
+    if (!IsFighting(_contexts, FightModeIds::Fall)) return;
+    GameEntity& hero = CurHero(_contexts);
     hero.ReplaceStat_MoveSpeed(0);
 
     const Sequence sequence = Tweens::NewSequence();
-    Utils::Append_HitRegular_Fall(sequence, _contexts, hero, CurEnemy(), services().Config->Player_DamageGive(),
+    Utils::Append_HitRegular_Fall(sequence, _contexts, hero, CurEnemy(_contexts),
+                                  _contexts.Services.Config->Player_DamageGive(),
                                   /*isSlowdownOnPreAttack=*/true, SoundIds::Hit_Regular);
     Utils::Append_Check_EnemyDead_Fall(sequence, _contexts, hero);
 }
 
 void OnHit_Perfect_Fall_System::Execute(Batch<CmdEntity>) {
-    if (!IsFighting(FightModeIds::Fall)) return;
-    GameEntity& hero = CurHero();
-    GameEntity& enemy = CurEnemy();
+    if (!IsFighting(_contexts, FightModeIds::Fall)) return;
+    GameEntity& hero = CurHero(_contexts);
+    GameEntity& enemy = CurEnemy(_contexts);
     _contexts.gameState.ReplaceCheck_MissPoint(false);
     _contexts.gameState.ReplaceCheck_TimescalePoint(false);
     hero.ReplaceStat_MoveSpeed(0);
 
     // The last of the hits is kept for the finish.
-    const float damage = PerfectDamageAgainst(enemy);
+    const float damage = PerfectDamageAgainst(_contexts, enemy);
     const int dashCount =
-        std::min(Math::CeilToInt(enemy.hp().Value / damage), services().Config->Player_PerfectHitCount() - 1);
+        std::min(Math::CeilToInt(enemy.hp().Value / damage), _contexts.Services.Config->Player_PerfectHitCount() - 1);
     const Sequence sequence = Tweens::NewSequence();
     for (int i = 0; i < dashCount; ++i) {
         Utils::Append_HitRegular_Fall(sequence, _contexts, hero, enemy, damage, /*isSlowdownOnPreAttack=*/false,
@@ -160,15 +167,15 @@ void OnHit_Perfect_Fall_System::Execute(Batch<CmdEntity>) {
 }
 
 void OnHit_Miss_Fall_System::Execute(Batch<CmdEntity>) {
-    if (!IsFighting(FightModeIds::Fall)) return;
-    const IGameConfigService& config = *services().Config;
-    GameEntity& hero = CurHero();
-    services().AudioUi->Play(SoundIds::Hit_Miss, /*isForce=*/true);
-    SetPlayerState(PlayerState::Loose);
+    if (!IsFighting(_contexts, FightModeIds::Fall)) return;
+    const IGameConfigService& config = *_contexts.Services.Config;
+    GameEntity& hero = CurHero(_contexts);
+    _contexts.Services.AudioUi->Play(SoundIds::Hit_Miss, /*isForce=*/true);
+    SetPlayerState(_contexts, PlayerState::Loose);
     hero.ReplaceStat_MoveSpeed(0);
-    services().Time->ShiftTimeScale(1, config.TimeScale_Reach_Speed());
+    _contexts.Services.Time->ShiftTimeScale(1, config.TimeScale_Reach_Speed());
 
     const Sequence sequence = Tweens::NewSequence();
-    AppendDash(sequence, hero, CurEnemy(), config.Enemy_Hit_MissSpeed(), config.Enemy_Hit_MissEase());
-    AppendStep(sequence, [] { CurHero().isDead(true); });
+    AppendDash(sequence, hero, CurEnemy(_contexts), config.Enemy_Hit_MissSpeed(), config.Enemy_Hit_MissEase());
+    AppendStep(sequence, [&contexts = _contexts] { CurHero(contexts).isDead(true); });
 }

@@ -9,13 +9,15 @@ using namespace TimelineDirectorExtensions;
 
 namespace {
 
-bool IsMinotaur() { return StaticPlayer().player_ViewRes().Value == ResIds::Res_Player_Minotaur; }
+bool IsMinotaur(Contexts& contexts) {
+    return StaticPlayer(contexts).player_ViewRes().Value == ResIds::Res_Player_Minotaur;
+}
 
-void PrepareReturn(Ref<TimelineDirector> director, std::string_view animTrack) {
-    const GameEntity& hero = CurHero();
-    const GameEntity& enemy = CurEnemy();
+void PrepareReturn(Contexts& contexts, Ref<TimelineDirector> director, std::string_view animTrack) {
+    const GameEntity& hero = CurHero(contexts);
+    const GameEntity& enemy = CurEnemy(contexts);
     const Ref<SceneObject> marker = GetViewPart(enemy, GameObjProviderIds::Point_HitTween_Begin);
-    marker->SetPosition(ReturnPoint(hero, enemy));
+    marker->SetPosition(ReturnPoint(contexts, hero, enemy));
     SetTrTweenValues(director, TimelineIds::Player_Move, TimelineIds::Tween,
                      GetViewPart(enemy, GameObjProviderIds::LandPoint), marker);
     Bind(director, animTrack, GetViewPart(hero, GameObjProviderIds::Anim));
@@ -24,23 +26,25 @@ void PrepareReturn(Ref<TimelineDirector> director, std::string_view animTrack) {
 
 }  // namespace
 
-void CfCmd_Prepare_HitRegular_Fall::Prepare(Ref<TimelineDirector> director) {
-    Bind(director, IsMinotaur() ? TimelineIds::Player_Anim_Minotaur : TimelineIds::Player_Anim,
-         GetViewPart(CurHero(), GameObjProviderIds::Anim));
+void CfCmd_Prepare_HitRegular_Fall::Prepare(Contexts& contexts, Ref<TimelineDirector> director) {
+    Bind(director, IsMinotaur(contexts) ? TimelineIds::Player_Anim_Minotaur : TimelineIds::Player_Anim,
+         GetViewPart(CurHero(contexts), GameObjProviderIds::Anim));
 }
 
-void CfCmd_Prepare_CamPerfectFall_Long::Prepare(Ref<TimelineDirector> director) {
-    Bind(director, TimelineIds::Cam_Brain, services().Cam->Main());
-    SetCamClip(director, TimelineIds::Cam_Brain, 0, services().Cam->GetCamGObj(CamIds::Perfect)->Get<VirtualCamera>());
+void CfCmd_Prepare_CamPerfectFall_Long::Prepare(Contexts& contexts, Ref<TimelineDirector> director) {
+    ICameraService& cameras = *contexts.Services.Cam;
+    Bind(director, TimelineIds::Cam_Brain, cameras.Main());
+    SetCamClip(director, TimelineIds::Cam_Brain, 0, cameras.GetCamGObj(CamIds::Perfect)->Get<VirtualCamera>());
     SetCamClip(director, TimelineIds::Cam_Brain, 1,
-               GetViewPart(CurEnemy(), GameObjProviderIds::Cam_Enemy_Perfect)->Get<VirtualCamera>());
+               GetViewPart(CurEnemy(contexts), GameObjProviderIds::Cam_Enemy_Perfect)->Get<VirtualCamera>());
     director->Rebuild();
 }
 
-void CfCmd_Prepare_HitReturn_Fall::Prepare(Ref<TimelineDirector> director) {
-    PrepareReturn(director, TimelineIds::Player_Anim);
+void CfCmd_Prepare_HitReturn_Fall::Prepare(Contexts& contexts, Ref<TimelineDirector> director) {
+    PrepareReturn(contexts, director, TimelineIds::Player_Anim);
 }
 
-void CfCmd_Prepare_HitReturn_PreAttack::Prepare(Ref<TimelineDirector> director) {
-    PrepareReturn(director, IsMinotaur() ? TimelineIds::Player_Anim : TimelineIds::Player_Anim_Minotaur);
+void CfCmd_Prepare_HitReturn_PreAttack::Prepare(Contexts& contexts, Ref<TimelineDirector> director) {
+    PrepareReturn(contexts, director,
+                  IsMinotaur(contexts) ? TimelineIds::Player_Anim : TimelineIds::Player_Anim_Minotaur);
 }

@@ -12,8 +12,8 @@ void CloseHandsByOneStep(GameEntity& boss) {
 }
 
 // The hero drifts on between the hands, which kill him when they meet.
-void CloseHandsOn(GameEntity& hero, GameEntity& boss) {
-    hero.ReplaceStat_MoveSpeed(services().Config->Player_Speed() * 0.01f);
+void CloseHandsOn(Contexts& contexts, GameEntity& hero, GameEntity& boss) {
+    hero.ReplaceStat_MoveSpeed(contexts.Services.Config->Player_Speed() * 0.01f);
     boss.ReplaceBossHands_StepI_Continue(boss.bossHands_StepI().Value + 1);
     boss.ReplaceBossHands_StepI(KillingStep(boss));
 }
@@ -21,18 +21,18 @@ void CloseHandsOn(GameEntity& hero, GameEntity& boss) {
 }  // namespace
 
 void OnInputPlayerTouchDown_CalcHitResult_System::Execute(Batch<CmdEntity>) {
-    services().Time->timeScale(1);
+    _contexts.Services.Time->timeScale(1);
     _contexts.gameState.ReplaceInput_PowerBar_On(false);
     _contexts.gameState.ReplaceCheck_MissPoint(false);
 
     // A reload in the pass of the tap takes the hero away.
-    GameEntity* hero = services().Helper->GetCurPlayerEnt();
-    GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
+    GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
     if (!hero || !enemy) return;
 
-    const HitResult result = services().PowerBar->CalcHitResult();
+    const HitResult result = _contexts.Services.PowerBar->CalcHitResult();
     if (enemy->hasBossHands_StepI()) {
-        if (result != HitResult::Regular && result != HitResult::Perfect) return CloseHandsOn(*hero, *enemy);
+        if (result != HitResult::Regular && result != HitResult::Perfect) return CloseHandsOn(_contexts, *hero, *enemy);
         CloseHandsByOneStep(*enemy);
     }
 
@@ -41,10 +41,10 @@ void OnInputPlayerTouchDown_CalcHitResult_System::Execute(Batch<CmdEntity>) {
     const int giver = hero->id().Value;
     const int taker = enemy->id().Value;
     if (result == HitResult::Regular) {
-        services().CmdEnt->Hit_Regular(_contexts, value, giver, taker);
+        _contexts.Services.CmdEnt->Hit_Regular(_contexts, value, giver, taker);
     } else if (result == HitResult::Perfect) {
-        services().CmdEnt->Hit_Perfect(_contexts, value, giver, taker);
+        _contexts.Services.CmdEnt->Hit_Perfect(_contexts, value, giver, taker);
     } else {
-        services().CmdEnt->Hit_Miss(_contexts, value, giver, taker);
+        _contexts.Services.CmdEnt->Hit_Miss(_contexts, value, giver, taker);
     }
 }

@@ -5,13 +5,15 @@
 
 namespace {
 
-int CountLevels(LevelType levelType) { return services().MapSectionPrefabs->GetLevelCount(levelType); }
+int CountLevels(Contexts& contexts, LevelType levelType) {
+    return contexts.Services.MapSectionPrefabs->GetLevelCount(levelType);
+}
 
 }  // namespace
 
 bool Utils::CalcIsBossMode(Contexts& contexts, int levelI) {
-    if (CountLevels(LevelType::Boss) <= 0) return false;
-    const int every = services().Config->Boss_RepeatEvery();
+    if (CountLevels(contexts, LevelType::Boss) <= 0) return false;
+    const int every = contexts.Services.Config->Boss_RepeatEvery();
     const int64_t number = int64_t{levelI} + 1;
     return every != 0 && number % every == 0 && contexts.gameState.level_CurIBoss().Value < number / every;
 }
@@ -20,14 +22,15 @@ void Utils::Level_SwitchCurData(Contexts& contexts) {
     const int levelI = Utils::StaticPlayer(contexts).level_CurI().Value;
     if (CalcIsBossMode(contexts, levelI)) {
         const int bossI = contexts.gameState.level_CurIBoss().Value;
-        GoToLevel(contexts, LevelType::Boss, Math::Clamp(bossI, 0, CountLevels(LevelType::Boss) - 1));
+        GoToLevel(contexts, LevelType::Boss, Math::Clamp(bossI, 0, CountLevels(contexts, LevelType::Boss) - 1));
         return;
     }
 
-    const bool isAfter = levelI >= CountLevels(LevelType::Regular) && CountLevels(LevelType::After) > 0;
+    const bool isAfter =
+        levelI >= CountLevels(contexts, LevelType::Regular) && CountLevels(contexts, LevelType::After) > 0;
     const LevelType list = isAfter ? LevelType::After : LevelType::Regular;
-    if (CountLevels(list) == 0) throw Error("The level list is empty");
-    GoToLevel(contexts, list, levelI % CountLevels(list));
+    if (CountLevels(contexts, list) == 0) throw Error("The level list is empty");
+    GoToLevel(contexts, list, levelI % CountLevels(contexts, list));
 }
 
 void Utils::Level_AdvanceCurI(Contexts& contexts) {
@@ -44,7 +47,8 @@ void Utils::GoToLevel(Contexts& contexts, LevelType levelType, int dataI) {
 }
 
 void Utils::Scene_Unload(Contexts& contexts, LevelType levelType, int levelI) {
-    services().CmdEnt->Scene_Unload(contexts, services().MapSectionPrefabs->GetLevel(levelType, levelI).ScenePath());
+    contexts.Services.CmdEnt->Scene_Unload(
+        contexts, contexts.Services.MapSectionPrefabs->GetLevel(levelType, levelI).ScenePath());
 }
 
 void Utils::Scene_UnloadLevelCur(Contexts& contexts) {

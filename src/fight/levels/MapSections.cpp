@@ -28,7 +28,7 @@ Vec3 Furthest(const Group<GameEntity>& group, int axis, PointOf pointOf) {
 
 void Levels::CleanLevel(Contexts& contexts, GameContext& context) {
     for (GameEntity& part : context.GetGroup(GameMatcher::LevelPartComp())) part.isDestroy(true);
-    services().CmdEnt->LevelCleaned(contexts);
+    contexts.Services.CmdEnt->LevelCleaned(contexts);
 }
 
 void Levels::Load(Contexts&, GameContext& fromContext, GameEntity* mapPivotEnt, GameContext& toContext,
@@ -45,7 +45,7 @@ void Levels::Load(Contexts&, GameContext& fromContext, GameEntity* mapPivotEnt, 
 }
 
 void Levels::LoadFromFile(Contexts& contexts, const std::string& fileName, GameContext& toContext) {
-    GameContext& section = services().LevelPools->GetMapSectionContext(fileName);
+    GameContext& section = contexts.Services.LevelPools->GetMapSectionContext(fileName);
     Load(contexts, section, GetMapPivotEnt(contexts, section), toContext, GetMapSlotEnt(contexts, toContext));
 }
 
@@ -82,7 +82,7 @@ void LoadLevelSectionFromPrefabSystem::Handle(CmdEntity&) { GameController::Relo
 std::vector<GameEntity*> LoadLevelSectionFromPrefabSystem::LoadMapSection(
     Contexts& contexts, const std::string& viewParent, const std::optional<std::string>& sectionPrefabName,
     bool isIncrementMapSectionI, float offsetX) {
-    GameEntity* slot = services().Levels->GetMapSlotEnt(contexts, contexts.game);
+    GameEntity* slot = contexts.Services.Levels->GetMapSlotEnt(contexts, contexts.game);
     if (isIncrementMapSectionI) {
         contexts.gameState.ReplaceLevel_SectionNextI(contexts.gameState.level_SectionNextI().Value + 1);
     }
@@ -93,10 +93,10 @@ std::vector<GameEntity*> LoadLevelSectionFromPrefabSystem::LoadMapSectionInterna
                                                                                   const std::string& viewParent,
                                                                                   const std::string& sectionPrefabName,
                                                                                   GameEntity* slot, float offsetX) {
-    const float slotX = slot ? services().Helper->GetRelativePos(contexts, *slot).x : 0;
-    const std::vector<GameEntity*> entities =
-        services().GameEnt->CreatePrefabEnts(contexts, sectionPrefabName, /*isPooled=*/false,
-                                             services().ViewParents->Get(viewParent), /*worldPositionStays=*/false);
+    const float slotX = slot ? contexts.Services.Helper->GetRelativePos(contexts, *slot).x : 0;
+    const std::vector<GameEntity*> entities = contexts.Services.GameEnt->CreatePrefabEnts(
+        contexts, sectionPrefabName, /*isPooled=*/false, contexts.Services.ViewParents->Get(viewParent),
+        /*worldPositionStays=*/false);
 
     const auto found = std::ranges::find_if(entities, [](const GameEntity* ent) { return ent->isMapSection_Pivot(); });
     if (found == entities.end()) throw Error("The section \"" + sectionPrefabName + "\" has no pivot");
@@ -111,7 +111,7 @@ std::vector<GameEntity*> LoadLevelSectionFromPrefabSystem::LoadMapSectionInterna
     for (GameEntity* entity : entities) {
         if (entity != &pivot) entity->ReplaceMapSection_Child(pivotId);
     }
-    services().CmdEnt->MapSection_IdLoaded(contexts, pivotId);
+    contexts.Services.CmdEnt->MapSection_IdLoaded(contexts, pivotId);
     return entities;
 }
 
@@ -126,22 +126,23 @@ void OnMapSectionLoaded_PlacePlayersAtSpawnPoints_System::Handle(CmdEntity&) {
     ListExtensions::Shuffle(points);
 
     size_t next = 0;
-    for (GameEntity& player : services().Groups->Game_Player_None_Destroy()) {
+    for (GameEntity& player : _contexts.Services.Groups->Game_Player_None_Destroy()) {
         player.tr().Value->PosWorld(points.at(next++)->tr().Value->PosWorld());
     }
 }
 
 void OnGameStart_Begin_ShouldLoadMapSection_System::Handle(CmdEntity&) {
-    const float heroX = CurHero().tr().Value->PosWorld().x;
-    for (const GameEntity& slot : services().Groups->Game_MapSlot_None_Destroy()) {
+    const float heroX = CurHero(_contexts).tr().Value->PosWorld().x;
+    for (const GameEntity& slot : _contexts.Services.Groups->Game_MapSlot_None_Destroy()) {
         if (slot.tr().Value->PosWorld().x - heroX > kSlotAheadMargin) return;
     }
-    services().CmdEnt->ShouldLoadMapSection(_contexts);
+    _contexts.Services.CmdEnt->ShouldLoadMapSection(_contexts);
 }
 
 OnGameStartRestart_SetCurCameraToGameInit_System::OnGameStartRestart_SetCurCameraToGameInit_System(Contexts& contexts)
-    : ReactiveSystem(contexts.cmd, CmdMatcher::AnyOf(CmdMatcher::GameStart_Begin(), CmdMatcher::GameRestart_Begin())) {}
+    : ReactiveSystem(contexts.cmd, CmdMatcher::AnyOf(CmdMatcher::GameStart_Begin(), CmdMatcher::GameRestart_Begin())),
+      _contexts(contexts) {}
 
 void OnGameStartRestart_SetCurCameraToGameInit_System::Execute(Batch<CmdEntity>) {
-    services().Cam->SetCurCamera(CamIds::Game);
+    _contexts.Services.Cam->SetCurCamera(CamIds::Game);
 }

@@ -62,4 +62,6 @@ public:
 
 private:
     void Execute(Batch<CmdEntity>) override;
+
+    Contexts& _contexts;
 };

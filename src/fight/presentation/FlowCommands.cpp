@@ -15,8 +15,9 @@ void IssueSoon(CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
 }  // namespace
 
 void CfCmd_Ent_StaticPlayer_ReplacePlayerState::Run() {
-    if (!_replaceSame && StaticPlayer().player_State().Value == _playerState) return;
-    Scheduler::CallDelayed(kHeroDelay, [state = _playerState] { SetPlayerState(state); });
+    Contexts& contexts = Contexts::sharedInstance();
+    if (!_replaceSame && StaticPlayer(contexts).player_State().Value == _playerState) return;
+    Scheduler::CallDelayed(kHeroDelay, [&contexts, state = _playerState] { SetPlayerState(contexts, state); });
 }
 
 void CfCmd_GameActive::Run() {

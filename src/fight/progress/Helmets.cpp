@@ -21,13 +21,13 @@ Shop_Init_System::Shop_Init_System(Contexts& contexts) : PlainSystem(contexts) {
 }
 
 void Shop_Init_System::Initialize() {
-    const auto isUnknown = [count = std::ssize(services().Equip->GetEquipInfos_Head())](int helmetI) {
+    const auto isUnknown = [count = std::ssize(_contexts.Services.Equip->GetEquipInfos_Head())](int helmetI) {
         return helmetI < 0 || helmetI >= count;
     };
 
     _contexts.gameState.ReplaceIsRandomHelmet(Prefs::GetInt(PrefIds::Equip_Head_Random) != 0);
     const int worn = Prefs::GetInt(PrefIds::Equip_Head);
-    services().GameEnt->AddEquipEnt_Head(_contexts, Utils::StaticPlayer(_contexts), isUnknown(worn) ? 0 : worn);
+    _contexts.Services.GameEnt->AddEquipEnt_Head(_contexts, Utils::StaticPlayer(_contexts), isUnknown(worn) ? 0 : worn);
 
     std::vector<int> unlocked = SavedValues::ReadList(PrefIds::UnlockedHelmets).value_or(std::vector<int>());
     std::set<int> seen;

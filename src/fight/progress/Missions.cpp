@@ -38,7 +38,7 @@ Achieve_Init_System::Achieve_Init_System(Contexts& contexts)
 void Achieve_Init_System::Initialize() {
     GameController::OnWritePrefs().Add(this, [this](Contexts& contexts) { OnWritePrefs(contexts); });
 
-    for (AchieveEntity* achievement : services().Achieve->CreateEnts(_contexts)) {
+    for (AchieveEntity* achievement : _contexts.Services.Achieve->CreateEnts(_contexts)) {
         const Achieve_Save record = ReadRecord(achievement->achieve_SaveId().Value);
         achievement->isAchieve_Complete(record.IsComplete);
         achievement->isAchieve_Claimed(record.IsClaimed);
@@ -70,6 +70,6 @@ void OnAchieveClaimed_System::Execute(Batch<CmdEntity> commands) {
         achievement->isAchieve_Claimed(true);
         const int reward = achievement->hasCoins() ? achievement->coins().Value : 0;
         if (achievement->hasCoins()) AddCoins(_contexts, reward);
-        services().Analytics->Send_mission_claimed(reward, achievement->achieve_SaveId().Value);
+        _contexts.Services.Analytics->Send_mission_claimed(reward, achievement->achieve_SaveId().Value);
     }
 }

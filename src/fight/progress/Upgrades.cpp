@@ -25,13 +25,13 @@ constexpr Piece kPieces[] = {
 };
 
 GameEntity& SetLevel(Contexts& contexts, Equip_Group group, int levelI) {
-    return services().GameEnt->AddOrReplaceEquipEnt(contexts, Utils::StaticPlayer(contexts), group, levelI);
+    return contexts.Services.GameEnt->AddOrReplaceEquipEnt(contexts, Utils::StaticPlayer(contexts), group, levelI);
 }
 
 }  // namespace
 
 GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group) {
-    return Required(services().Equip->FindEquipEnt(contexts, Utils::StaticPlayer(contexts), group),
+    return Required(contexts.Services.Equip->FindEquipEnt(contexts, Utils::StaticPlayer(contexts), group),
                     "such piece of equipment");
 }
 
@@ -75,7 +75,7 @@ void OnEquipBuy_IncreaseEquipLevelI_System::Execute(Batch<CmdEntity> commands) {
     for (const CmdEntity& cmd : commands) {
         const Equip_Group group = cmd.equip_Buy().EquipGroup;
         const int levelI = Math::SaturatingAdd(PlayerEquipment(_contexts, group).equip_LevelI().Value, 1);
-        const int price = services().Config->Calc_Equip_Price(levelI, group);
+        const int price = _contexts.Services.Config->Calc_Equip_Price(levelI, group);
         if (price > 0) {
             BuyForCoins(group, levelI, price);
         } else {
@@ -86,9 +86,9 @@ void OnEquipBuy_IncreaseEquipLevelI_System::Execute(Batch<CmdEntity> commands) {
 
 void OnEquipBuy_IncreaseEquipLevelI_System::BuyForCoins(Equip_Group group, int levelI, int price) {
     const bool canPay = Utils::StaticPlayer(_contexts).coins().Value >= price;
-    services().CmdEnt->Equip_Buy_Result(_contexts, group, canPay);
+    _contexts.Services.CmdEnt->Equip_Buy_Result(_contexts, group, canPay);
     if (!canPay) {
-        services().WmLayer->SendEvent(EventIds::CoinsForAd_Show);
+        _contexts.Services.WmLayer->SendEvent(EventIds::CoinsForAd_Show);
         Log::Info("Not enough money");
         return;
     }
@@ -96,12 +96,13 @@ void OnEquipBuy_IncreaseEquipLevelI_System::BuyForCoins(Equip_Group group, int l
     AddCoins(_contexts, -price);
     GameEntity& piece = SetLevel(_contexts, group, levelI);
     int purchases = Math::SaturatingAdd(_contexts.gameState.equip_AdBuyCounter().Value, 1);
-    if (purchases >= services().Config->Equip_Price_FreeEachN()) {
+    if (purchases >= _contexts.Services.Config->Equip_Price_FreeEachN()) {
         piece.ReplaceEquip_AdI(Math::SaturatingAdd(levelI, 1));
         purchases = 0;
     }
     _contexts.gameState.ReplaceEquip_AdBuyCounter(purchases);
-    services().Analytics->Send_upgrade_character(price, services().Equip->EquipGroupToStr(group), levelI);
+    _contexts.Services.Analytics->Send_upgrade_character(price, _contexts.Services.Equip->EquipGroupToStr(group),
+                                                         levelI);
 }
 
 void OnEquipBuy_IncreaseEquipLevelI_System::BuyForAd(Equip_Group group, int levelI) {
@@ -109,11 +110,11 @@ void OnEquipBuy_IncreaseEquipLevelI_System::BuyForAd(Equip_Group group, int leve
     _adEquipLevelI = levelI;
     const auto succeed = [self = Ref(this)] { self->OnAdSuccess(); };
     const auto fail = [self = Ref(this)] { self->OnAdFailed(); };
-    services().Ad->Rewarded_Show(RewardIds::free_upgrade, succeed, fail, /*onSkip=*/fail);
+    _contexts.Services.Ad->Rewarded_Show(RewardIds::free_upgrade, succeed, fail, /*onSkip=*/fail);
 }
 
 void OnEquipBuy_IncreaseEquipLevelI_System::OnAdSuccess() {
-    services().CmdEnt->Equip_Buy_Result(_contexts, _adEquipGroup, true);
+    _contexts.Services.CmdEnt->Equip_Buy_Result(_contexts, _adEquipGroup, true);
     SetLevel(_contexts, _adEquipGroup, _adEquipLevelI);
     for (const Piece& piece : kPieces) ResetEquip_AdI(piece.group);
     _contexts.gameState.ReplaceEquip_AdBuyCounter(0);
@@ -124,7 +125,7 @@ void OnEquipBuy_IncreaseEquipLevelI_System::OnAdFailed() {
     const SharedMap<Equip_Group, int> failedLevels = _contexts.gameState.equip_AdFailedIndexes().Values;
     (*failedLevels)[_adEquipGroup] = _adEquipLevelI;
     _contexts.gameState.ReplaceEquip_AdFailedIndexes(failedLevels);
-    services().CmdEnt->Equip_Buy_Result(_contexts, _adEquipGroup, false);
+    _contexts.Services.CmdEnt->Equip_Buy_Result(_contexts, _adEquipGroup, false);
 }
 
 void OnEquipBuy_IncreaseEquipLevelI_System::ResetEquip_AdI(Equip_Group group) {
@@ -135,7 +136,7 @@ void OnEquipBuy_IncreaseEquipLevelI_System::ResetEquip_AdI(Equip_Group group) {
 void OnEquipI_ReplaceEquipValues_System::Execute(Batch<GameEntity> pieces) {
     for (const GameEntity& piece : pieces) {
         GameEntity& owner = EntityWithId(_contexts.game, piece.owner().Id_GameEnt);
-        services().GameEnt->AddOrReplaceEquipEnt(_contexts, owner, piece.equip_Group().Value,
-                                                 piece.equip_LevelI().Value);
+        _contexts.Services.GameEnt->AddOrReplaceEquipEnt(_contexts, owner, piece.equip_Group().Value,
+                                                         piece.equip_LevelI().Value);
     }
 }

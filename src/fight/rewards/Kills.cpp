@@ -31,7 +31,7 @@ void OnDead_FlagDestroySystem::Execute(Batch<GameEntity> entities) {
 }
 
 void OnEnemyDead_EnemyDied_System::Execute(Batch<GameEntity> enemies) {
-    for (const GameEntity& enemy : enemies) services().CmdEnt->Enemy_Died(_contexts, enemy.id().Value);
+    for (const GameEntity& enemy : enemies) _contexts.Services.CmdEnt->Enemy_Died(_contexts, enemy.id().Value);
 }
 
 void OnEnemyDeadMegaBoss_ChestVisible_System::Execute(Batch<GameEntity> enemies) {
@@ -54,5 +54,5 @@ void OnEnemyDead_Increase_BossDeadCount_System::Execute(Batch<GameEntity> enemie
 void OnEnemyDead_IncreaseLevelEnemyKilled_GameOverCheckDelayed_System::Execute(Batch<GameEntity> enemies) {
     _contexts.gameState.ReplaceLevel_Enemy_Killed(_contexts.gameState.level_Enemy_Killed().Value + enemies.count());
     Scheduler::CallDelayed(kGameOverCheckDelaySec,
-                           [&contexts = _contexts] { services().CmdEnt->GameOver_Check(contexts); });
+                           [&contexts = _contexts] { contexts.Services.CmdEnt->GameOver_Check(contexts); });
 }

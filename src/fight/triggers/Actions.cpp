@@ -8,21 +8,21 @@ void Trigger_Action_SpawnerSpawnCmd_System::Run(const Trigger_Action_SpawnerSpaw
     if (GameEntity* spawner = _contexts.game.GetEntityWithId(action.Id_GameEnt)) {
         SpawnEntConfig(_contexts, *spawner, *action.EntConfig);
     } else {
-        services().Log->Log("spawnerEnt == null");
+        _contexts.Services.Log->Log("spawnerEnt == null");
     }
 }
 
 void Trigger_Action_SpawnerSpawnCmd_System::SpawnEntConfig(Contexts& contexts, GameEntity& spawner,
                                                            const IEntWithParams& recipe) {
-    GameEntity& spawned = services().GameEnt->Create(contexts, recipe.EntId(), contexts.game, /*addView=*/true,
-                                                     spawner.tr().Value->PosWorld());
+    GameEntity& spawned = contexts.Services.GameEnt->Create(contexts, recipe.EntId(), contexts.game, /*addView=*/true,
+                                                            spawner.tr().Value->PosWorld());
     for (IEntityAction2* parameter : recipe.Params()) parameter->Act(contexts, spawned);
     DestroyWithExtensions::DestroyWith(spawned, contexts, spawner);
     if (spawner.hasSpawner_EntAction_FromGameObjProvider()) {
         const Ref<SceneObject> holder = GetViewPart(spawner, spawner.spawner_EntAction_FromGameObjProvider().Value);
         holder->Get<IEntityAction>()->Act(contexts, spawned);
     }
-    services().CmdEnt->Level_Progress01_Refresh(contexts);
+    contexts.Services.CmdEnt->Level_Progress01_Refresh(contexts);
 }
 
 void Trigger_Action_FlagDestroyGameEnt_System::Run(const Trigger_Action_FlagDestroyGameEntComponent& action) {

@@ -50,7 +50,7 @@ struct Trigger_Action_SpawnerSpawnCmd_System : TriggerActionSystem<Trigger_Actio
 struct Trigger_Action_CheckGameOver_System
     : ReactTo<TrigEntity, Trigger_Action_RunComponent, Trigger_Action_CheckGameOverComponent> {
     using ReactTo::ReactTo;
-    void Execute(Batch<TrigEntity>) override { services().CmdEnt->GameOver_Check(_contexts); }
+    void Execute(Batch<TrigEntity>) override { _contexts.Services.CmdEnt->GameOver_Check(_contexts); }
 };
 
 struct Trigger_Action_FlagDestroyGameEnt_System : TriggerActionSystem<Trigger_Action_FlagDestroyGameEntComponent> {

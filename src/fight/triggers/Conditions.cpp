@@ -11,13 +11,14 @@ Matcher<TrigEntity> Armed(const Matcher<TrigEntity>& condition) {
 }  // namespace
 
 Trigger_TimerSystem::Trigger_TimerSystem(Contexts& contexts)
-    : _running(
+    : _contexts(contexts),
+      _running(
           contexts.trig.GetGroup(Armed(TrigMatcher::Trigger_Timer()).NoneOf(TrigMatcher::Trigger_Check_Paused()))) {}
 
 void Trigger_TimerSystem::Execute() {
     for (TrigEntity& trigger : _running) {
         const Trigger_TimerComponent timer = trigger.trigger_Timer();
-        const float passed = timer.Value_Passed + services().Time->deltaTime();
+        const float passed = timer.Value_Passed + _contexts.Services.Time->deltaTime();
         trigger.ReplaceTrigger_Timer(timer.Value_Total, passed);
         if (passed >= timer.Value_Total) trigger.isTrigger_Activated_Emit(true);
     }

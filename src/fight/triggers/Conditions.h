@@ -11,6 +11,7 @@ public:
     void Execute() override;
 
 private:
+    Contexts& _contexts;
     Group<TrigEntity>& _running;
 };
 

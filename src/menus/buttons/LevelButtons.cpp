@@ -31,7 +31,7 @@ Routine SkipLevel(Contexts& contexts) {
     state.ReplaceGame_Active(false);
     state.ReplaceGame_ResultPrev(Game_Result::Win);
     state.ReplaceCoins_CollectedInThisLevel(services().Config->Calc_Coins_SkipCurLevel());
-    CurHero().ReplaceStat_MoveSpeed(0);
+    CurHero(Contexts::sharedInstance()).ReplaceStat_MoveSpeed(0);
 
     co_await Seconds(kFadeSec);
     co_await NextFrame();

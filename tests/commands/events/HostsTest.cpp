@@ -22,7 +22,7 @@ TEST_F(HostsTest, AHostOfAnEventWaitsForItAndChoosesItsList) {
          "e"},
         {"'OnEnt_CoinsCollectFlag_Commands_MBeh', '_commandsTrue': [$c],"
          "'_providerGameEnt': {'type': 'ProviderGameEntChoose', '_gameEnt': 'CurPlayerEnt'}",
-         [] { CurHero().isCoins_CollectFlag(true); }, "c"},
+         [] { CurHero(contexts()).isCoins_CollectFlag(true); }, "c"},
     };
     Step();
     for (const auto& c : cases) {

@@ -19,20 +19,20 @@ protected:
 TEST_F(ArenaFightTest, ARegularBlowPassesTheTurnAndADodgeWinsItBack) {
     EXPECT_EQ(giant().hp().Value, 4);
     EXPECT_EQ(Clock::timeScale(), 1);
-    const Vec3 place = CurHero().tr().Value->PosWorld();
+    const Vec3 place = CurHero(contexts()).tr().Value->PosWorld();
 
     Tap(Regular);
     AwaitBar();
     EXPECT_EQ(giant().hp().Value, 3);
     EXPECT_EQ(turn(), Turn::MegaBoss);
     EXPECT_EQ(Clock::timeScale(), 0);
-    EXPECT_EQ(CurHero().tr().Value->PosWorld(), place);
+    EXPECT_EQ(CurHero(contexts()).tr().Value->PosWorld(), place);
 
     Tap(Regular);
     AwaitBar();
     EXPECT_EQ(turn(), Turn::Player);
     EXPECT_EQ(giant().hp().Value, 3) << "a dodge is no blow";
-    EXPECT_FALSE(CurHero().isDead());
+    EXPECT_FALSE(CurHero(contexts()).isDead());
 }
 
 TEST_F(ArenaFightTest, AMissedDodgeKillsAndTheReviveGivesTheTurnBack) {
@@ -46,7 +46,7 @@ TEST_F(ArenaFightTest, AMissedDodgeKillsAndTheReviveGivesTheTurnBack) {
 
 TEST_F(ArenaFightTest, AMissedBlowIsAnsweredWithoutAChanceToDodge) {
     Tap(Miss);
-    Await([] { return CurHero().isDead() || isBarOn(); }, "the attack");
+    Await([] { return CurHero(contexts()).isDead() || isBarOn(); }, "the attack");
     EXPECT_FALSE(isBarOn());
     EXPECT_EQ(turn(), Turn::Player);
 }
@@ -58,7 +58,7 @@ TEST_F(ArenaFightTest, PerfectBlowsKeepTheTurnAndTheChestEndsTheLevel) {
     Tap(Perfect);
     AwaitBar();
     EXPECT_TRUE(giant().dead_HitInfo().IsPerfect);
-    ASSERT_EQ(&CurEnemy(), &chest());
+    ASSERT_EQ(&CurEnemy(contexts()), &chest());
     EXPECT_EQ(chest().view().GameObj->position().y, heroY());
 
     for (const HitResult zone : {Perfect, Regular}) Tap(zone);

@@ -6,18 +6,18 @@ using EnemyChainTest = FightTest;
 
 TEST_F(EnemyChainTest, EnemiesGrowAndArePlacedBelowTheHero) {
     Load(kPlanets);
-    EXPECT_EQ(CurEnemy().view().GameObj->name, "Planet2");
-    EXPECT_EQ(CurEnemy().enemy_Index().Value, 0);
-    EXPECT_FLOAT_EQ(CurEnemy().size().Value, 0.35f);
+    EXPECT_EQ(CurEnemy(contexts()).view().GameObj->name, "Planet2");
+    EXPECT_EQ(CurEnemy(contexts()).enemy_Index().Value, 0);
+    EXPECT_FLOAT_EQ(CurEnemy(contexts()).size().Value, 0.35f);
     EXPECT_NEAR(HeightOf("TimescalePoint"), heroY() - 250, 0.01f);
     Step();
-    EXPECT_EQ(game().enemy_CurPower().Value, CurEnemy().power().Value);
+    EXPECT_EQ(game().enemy_CurPower().Value, CurEnemy(contexts()).power().Value);
 
     ChainEnemy(0).isDead(true);
     ChainEnemy(1).isDestroy(true);
     services().CurMap->PlaceNextEnemy(contexts(), /*isPerfectLong=*/true);
-    EXPECT_EQ(&CurEnemy(), &ChainEnemy(2));
-    EXPECT_FLOAT_EQ(CurEnemy().size().Value, 0.359f);
+    EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(2));
+    EXPECT_FLOAT_EQ(CurEnemy(contexts()).size().Value, 0.359f);
     EXPECT_NEAR(HeightOf("TimescalePoint") - HeightOf("LandPoint"), 115 * 0.359f, 0.01f);
     EXPECT_NEAR(HeightOf("TimescalePoint"), heroY() - 500, 0.01f);
 }
@@ -74,7 +74,7 @@ TEST_F(EnemyChainTest, TheHeroWindsUpStopsAtTheEnemyAndTimeSlows) {
 
     AwaitBar();
     EXPECT_NEAR(heroY(), HeightOf("TimescalePoint"), 0.1f);
-    EXPECT_TRUE(CurEnemy().isEnemy_Focused());
+    EXPECT_TRUE(CurEnemy(contexts()).isEnemy_Focused());
     EXPECT_FLOAT_EQ(Clock::timeScale(), 0.01f);
     EXPECT_EQ(heroState(), PlayerState::PreAttack);
 }

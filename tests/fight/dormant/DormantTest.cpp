@@ -65,7 +65,7 @@ TEST_F(Dormant, OfTwoPlayersTiedForLastPlaceTheBotLosesTheRound) {
     services().Match = match;
     OnGameOverCheck_GameWinBegin_System gameOver(contexts());
 
-    GameEntity* players[] = {&CurHero(), &game().CreateEntity(), &game().CreateEntity()};
+    GameEntity* players[] = {&CurHero(contexts()), &game().CreateEntity(), &game().CreateEntity()};
     const char* names[] = {"human", "weak bot", "strong bot"};
     Material colors[3];
     for (int i = 0; i < 3; ++i) {
@@ -149,7 +149,7 @@ TEST_F(Dormant, AMatchBeginsAfreshWithOnePlayerForEachRecord) {
     services().PrefabHolder->Add(PrefabIds::Player_Bot, SceneObject::Create("Bot"));
     match.records = {{color, "bot", /*IsHuman=*/false}, {color, "human", /*IsHuman=*/true}};
     GameStart_BeginSystem::AddPlayersFromRoundPlayerInfos(contexts());
-    EXPECT_EQ(CurHero().playerName().Value, "human");
+    EXPECT_EQ(CurHero(contexts()).playerName().Value, "human");
     EXPECT_EQ(game().GetGroup(GameMatcher::Agent_Bot()).GetSingleEntity()->playerName().Value, "bot");
 }
 

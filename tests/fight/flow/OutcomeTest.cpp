@@ -28,7 +28,7 @@ struct Outcome : FlowTest {
     // As after the battle has begun: the hero is no longer held above the enemy.
     void Die() {
         state().ReplaceCheck_TimescalePoint(false);
-        CurHero().isDead(true);
+        CurHero(contexts()).isDead(true);
         commands().PlayerDied(contexts(), "");
         Step();
     }
@@ -118,12 +118,12 @@ TEST_F(Outcome, TheFirstDeathOffersAReviveAndTheSecondLosesScoreAndPurse) {
 
     Revive();
     EXPECT_EQ(node(), "Game");
-    EXPECT_FALSE(CurHero().isDead());
+    EXPECT_FALSE(CurHero(contexts()).isDead());
     EXPECT_TRUE(state().input_PowerBar_On().Value);
     EXPECT_EQ(services().Time->timeScale(), config().TimeScale_Reach());
-    const float landY = GetViewPart(CurEnemy(), "LandPoint")->position().y;
-    const float reachY = GetViewPart(CurEnemy(), "TimescalePoint")->position().y;
-    EXPECT_NEAR(CurHero().tr().Value->PosWorld().y, landY + 0.7f * (reachY - landY), 0.01f);
+    const float landY = GetViewPart(CurEnemy(contexts()), "LandPoint")->position().y;
+    const float reachY = GetViewPart(CurEnemy(contexts()), "TimescalePoint")->position().y;
+    EXPECT_NEAR(CurHero(contexts()).tr().Value->PosWorld().y, landY + 0.7f * (reachY - landY), 0.01f);
 
     services().Time->timeScale(1);
     Die();
@@ -148,7 +148,7 @@ TEST_F(Outcome, AReviveInTheArenaGivesTheTurnToTheHero) {
 
     EXPECT_EQ(state().turn().Value, Turn::Player);
     EXPECT_EQ(staticPlayer().player_State().Value, PlayerState::Stand);
-    EXPECT_EQ(CurHero().tr().Value->PosWorld().y, -300);
+    EXPECT_EQ(CurHero(contexts()).tr().Value->PosWorld().y, -300);
 }
 
 TEST_F(Outcome, ADeathFromAnEarlierAttemptDoesNotEndTheNextOne) {

@@ -26,11 +26,11 @@ TEST_F(Restore, ReloadingAgainAndAgainLeavesOneHeroAndNothingElseBehind) {
     const std::vector<int> census = Census();
 
     for (int i = 0; i < 10; ++i) {
-        const int heroId = CurHero().id().Value;
+        const int heroId = CurHero(contexts()).id().Value;
         playAndReload();
-        ASSERT_NE(CurHero().id().Value, heroId);
+        ASSERT_NE(CurHero(contexts()).id().Value, heroId);
         ASSERT_EQ(heroCount(), 1);
-        ASSERT_EQ(CurEnemy().enemy_Index().Value, 0);
+        ASSERT_EQ(CurEnemy(contexts()).enemy_Index().Value, 0);
         ASSERT_EQ(Census(), census);
     }
 }

@@ -15,7 +15,7 @@ protected:
 
 TEST_F(FallFightTest, ARegularTapKillsAPlanetAndTheHeroFallsOn) {
     Play(kPlanets);
-    const GameEntity& planet = CurEnemy();
+    const GameEntity& planet = CurEnemy(contexts());
     Tap(Regular);
     EXPECT_FALSE(isBarOn());
     EXPECT_EQ(heroState(), PlayerState::Hit);
@@ -23,11 +23,11 @@ TEST_F(FallFightTest, ARegularTapKillsAPlanetAndTheHeroFallsOn) {
     Await([&] { return planet.isDead(); }, "the kill");
     EXPECT_NEAR(heroY(), HeightOf("LandPoint"), 2);
     EXPECT_FALSE(planet.dead_HitInfo().IsPerfect);
-    EXPECT_EQ(planet.dead_KillerId().Id_GameEnt, CurHero().id().Value);
+    EXPECT_EQ(planet.dead_KillerId().Id_GameEnt, CurHero(contexts()).id().Value);
     EXPECT_EQ(heroState(), PlayerState::Fall);
 
     AwaitBar();
-    EXPECT_EQ(&CurEnemy(), &ChainEnemy(1));
+    EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(1));
 }
 
 // Without the entity that holds the needle's value, the tap is refused by name and play goes on.
@@ -48,31 +48,32 @@ TEST_F(FallFightTest, APerfectTapCarriesOnThroughTheNextPlanet) {
     Play(kPlanets);
     Tap(Perfect);
     Await([] { return heroState() == PlayerState::SuperHit; }, "the long dash");
-    EXPECT_TRUE(CurHero().state_Perfect().Value);
+    EXPECT_TRUE(CurHero(contexts()).state_Perfect().Value);
     EXPECT_FALSE(ChainEnemy(0).dead_HitInfo().IsPerfect);
 
     Await([] { return ChainEnemy(1).isDead(); }, "the second kill");
     EXPECT_TRUE(ChainEnemy(1).dead_HitInfo().IsPerfect);
     EXPECT_EQ(ChainEnemy(1).dead_Type().Value, "Explode");
-    EXPECT_FALSE(CurHero().state_Perfect().Value);
+    EXPECT_FALSE(CurHero(contexts()).state_Perfect().Value);
     EXPECT_LT(Clock::timeScale(), 0.1f);
 
     AwaitBar();
-    EXPECT_EQ(&CurEnemy(), &ChainEnemy(2));
+    EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(2));
 }
 
 TEST_F(FallFightTest, EachDashOfASeriesSwingsAnewAndTheLastIsPerfect) {
     config()._enemy_Boss_Hp = 10;
     PlayToBoss();
     Tap(Perfect);
-    const Ref<TimelineDirector> swing = GetViewPart(CurHero(), "Anim_HitRegular_Fall")->Get<TimelineDirector>();
-    Await([] { return CurEnemy().hp().Value == 7 && heroState() == PlayerState::Hit; }, "the second dash");
+    const Ref<TimelineDirector> swing =
+        GetViewPart(CurHero(contexts()), "Anim_HitRegular_Fall")->Get<TimelineDirector>();
+    Await([] { return CurEnemy(contexts()).hp().Value == 7 && heroState() == PlayerState::Hit; }, "the second dash");
     EXPECT_LT(swing->time(), 0.5);
 
     Await([] { return heroState() == PlayerState::SuperHit; }, "the last dash");
     AwaitBar();
-    EXPECT_EQ(CurEnemy().hp().Value, 1);
-    EXPECT_FLOAT_EQ(heroY(), ReturnPoint(CurHero(), CurEnemy()).y);
+    EXPECT_EQ(CurEnemy(contexts()).hp().Value, 1);
+    EXPECT_FLOAT_EQ(heroY(), ReturnPoint(contexts(), CurHero(contexts()), CurEnemy(contexts())).y);
 }
 
 TEST_F(FallFightTest, ALongDashIntoABossBeginsTheFightWithIt) {
@@ -90,17 +91,17 @@ TEST_F(FallFightTest, TheFirstDeathOffersAReviveAndTheSecondEndsTheAttempt) {
     Tap(Miss);
     EXPECT_EQ(heroState(), PlayerState::Loose);
     AwaitNode(UiNodeIds::Revive);
-    EXPECT_TRUE(CurHero().isDead());
+    EXPECT_TRUE(CurHero(contexts()).isDead());
     EXPECT_NEAR(heroY(), HeightOf("LandPoint"), 0.01f);
 
     Revive();
     Tap(Regular);
     Tap(Miss);
-    EXPECT_EQ(&CurEnemy(), &ChainEnemy(1));
+    EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(1));
     AwaitNewHero();
     EXPECT_EQ(state().game_ResultPrev().Value, Game_Result::Lose);
     EXPECT_EQ(staticPlayer().level_CurI().Value, 0);
-    EXPECT_EQ(&CurEnemy(), &ChainEnemy(0));
+    EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(0));
 }
 
 TEST_F(FallFightTest, WithoutATapTheHeroSinksIntoAMiss) {
@@ -109,7 +110,7 @@ TEST_F(FallFightTest, WithoutATapTheHeroSinksIntoAMiss) {
     EXPECT_NEAR(heroY(), HeightOf("LandPoint") + 70 * 0.35f, 0.1f);
     AwaitNode(UiNodeIds::Revive);
     EXPECT_EQ(Clock::timeScale(), 1);
-    EXPECT_FALSE(CurEnemy().isDead());
+    EXPECT_FALSE(CurEnemy(contexts()).isDead());
 }
 
 TEST_F(FallFightTest, AClearedLevelIsWonAndTheNextOneCanBePlayed) {
@@ -122,20 +123,20 @@ TEST_F(FallFightTest, AClearedLevelIsWonAndTheNextOneCanBePlayed) {
     EXPECT_EQ(staticPlayer().level_CurI().Value, 1);
     Start();
     AwaitBar();
-    EXPECT_EQ(CurEnemy().scene_Child().Parent, "Arena");
+    EXPECT_EQ(CurEnemy(contexts()).scene_Child().Parent, "Arena");
 }
 
 TEST_F(FallFightTest, ABossGrowsStrongerWithEachBlowUntilItFalls) {
     PlayToBoss();
-    const float power = CurEnemy().power().Value;
+    const float power = CurEnemy(contexts()).power().Value;
     for (int i = 0; i < 3; ++i) Tap(Regular);
     AwaitBar();
     EXPECT_FLOAT_EQ(game().enemy_CurPower().Value, power * 1.331f);
-    EXPECT_EQ(CurEnemy().bossHands_StepI().Value, 3);
+    EXPECT_EQ(CurEnemy(contexts()).bossHands_StepI().Value, 3);
 
     Tap(Regular);
     AwaitNode(UiNodeIds::Victory);
-    EXPECT_FALSE(CurHero().isDead());
+    EXPECT_FALSE(CurHero(contexts()).isDead());
 }
 
 TEST_F(FallFightTest, AfterAMissAndAReviveTheBlowThatKillsTheBossSparesTheHero) {
@@ -144,11 +145,11 @@ TEST_F(FallFightTest, AfterAMissAndAReviveTheBlowThatKillsTheBossSparesTheHero) 
     Tap(Miss);
     EXPECT_NE(heroState(), PlayerState::Loose) << "the hands kill him, not a fall";
     Revive();
-    EXPECT_EQ(CurEnemy().bossHands_StepI().Value, 2);
+    EXPECT_EQ(CurEnemy(contexts()).bossHands_StepI().Value, 2);
 
     for (int i = 0; i < 3; ++i) Tap(Regular);
     AwaitNode(UiNodeIds::Victory);
-    EXPECT_FALSE(CurHero().isDead());
+    EXPECT_FALSE(CurHero(contexts()).isDead());
     AwaitNewHero();
     EXPECT_EQ(staticPlayer().level_CurI().Value, 3);
 }
@@ -168,9 +169,9 @@ TEST_F(FallFightTest, ADashDoesNothingOnceItsSessionHasEnded) {
         Tap(zone);
         services().CmdEnt->GameRestart_Begin(contexts());
         StepSeconds(3);
-        EXPECT_EQ(&CurEnemy(), &ChainEnemy(0));
-        EXPECT_FALSE(CurEnemy().isDead());
-        EXPECT_FALSE(CurHero().isDead());
+        EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(0));
+        EXPECT_FALSE(CurEnemy(contexts()).isDead());
+        EXPECT_FALSE(CurHero(contexts()).isDead());
         EXPECT_FALSE(isBarOn());
     }
 }

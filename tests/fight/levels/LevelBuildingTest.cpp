@@ -81,7 +81,7 @@ TEST_F(LevelBuilding, ATemplateSectionFillsTheSlotCountsItsEnemiesAndPlacesTheHe
     EXPECT_EQ(state().level_SectionNextI().Value, 1);
 
     Execute(placer);
-    EXPECT_EQ(CurHero().tr().Value->PosWorld(), Vec3(24, 4, 0));
+    EXPECT_EQ(CurHero(contexts()).tr().Value->PosWorld(), Vec3(24, 4, 0));
     state().ReplaceLevel_Enemy_Killed(1);
     Step();
     EXPECT_EQ(state().level_Progress01().Value, 0.25f) << "one of the level's three and the section's one";

@@ -26,12 +26,12 @@ struct FightWiring : WiringTest {
         return names;
     }
 
-    const Ref<SceneObject> heroView = CurHero().view().GameObj;
+    const Ref<SceneObject> heroView = CurHero(contexts()).view().GameObj;
 };
 
 TEST_F(FightWiring, TimelinesAreBoundToTheHeroOnTheTrackOfHisLook) {
     const Ref<SceneObject> marker = SceneObject::Create("Marker");
-    CurEnemy().view().GameObj->Get<GameObjProvider>()->Set(GameObjProviderIds::Point_HitTween_Begin, marker);
+    CurEnemy(contexts()).view().GameObj->Get<GameObjProvider>()->Set(GameObjProviderIds::Point_HitTween_Begin, marker);
     const struct {
         std::string command;
         const char* look;
@@ -53,8 +53,8 @@ TEST_F(FightWiring, TimelinesAreBoundToTheHeroOnTheTrackOfHisLook) {
     // The last of them carries him from the enemy to the return point.
     const Ref<TimelineDirector> wayBack = Part<TimelineDirector>("Line");
     wayBack->Evaluate();
-    EXPECT_EQ(heroView->position(), GetViewPart(CurEnemy(), GameObjProviderIds::LandPoint)->position());
-    EXPECT_EQ(marker->position().y, ReturnPoint(CurHero(), CurEnemy()).y);
+    EXPECT_EQ(heroView->position(), GetViewPart(CurEnemy(contexts()), GameObjProviderIds::LandPoint)->position());
+    EXPECT_EQ(marker->position().y, ReturnPoint(contexts(), CurHero(contexts()), CurEnemy(contexts())).y);
 }
 
 TEST_F(FightWiring, TheArenaIntroPutsTheHeroOnHisMark) {
@@ -84,8 +84,8 @@ TEST_F(FightWiring, DelayedCommandsActOnlyAfterThePass) {
         {"'CfCmd_Ent_StaticPlayer_ReplacePlayerState_MBeh', '_playerState': 'Stand'",
          [] { return staticPlayer().player_State().Value == PlayerState::Stand; }},
         {"'CfCmd_PlayerReachedEnemyCur_MBeh'",
-         [] { return staticPlayer().player_ReachedEnemy().Id_GameEnt == CurEnemy().id().Value; }},
-        {"'CfCmd_Game_PlayerEnt_Dead_MBeh', '_value': true", [] { return CurHero().isDead(); }},
+         [] { return staticPlayer().player_ReachedEnemy().Id_GameEnt == CurEnemy(contexts()).id().Value; }},
+        {"'CfCmd_Game_PlayerEnt_Dead_MBeh', '_value': true", [] { return CurHero(contexts()).isDead(); }},
         {"'CfCmd_Service_Cmd_GameWinBegin_MBeh'", [] { return state().isGameWin_Running(); }},
         {"'CfCmd_Service_Cmd_GameWinEnd_MBeh'", [] { return !state().isGameWin_Running(); }},
     };
