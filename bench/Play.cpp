@@ -1,4 +1,5 @@
 // The shipped game, played by the bot.
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
