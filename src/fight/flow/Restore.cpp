@@ -36,13 +36,13 @@ void GameRestore_BeginSystem::Handle(CmdEntity&) {
     const auto afterLoad = [self = Ref(this)] { self->AfterLoad(); };
     _sceneWaitCount = 2;
     Utils::Scene_UnloadLevelCur(_contexts);
-    GameController::ReloadScene_Intro(afterLoad);
+    GameController::ReloadScene_Intro(_contexts, afterLoad);
     if (_contexts.gameState.isLevel_GoToNext()) {
         _contexts.gameState.isLevel_GoToNext(false);
         Utils::Level_AdvanceCurI(_contexts);
     }
     Utils::Level_SwitchCurData(_contexts);
-    GameController::ReloadScene_Map(afterLoad);
+    GameController::ReloadScene_Map(_contexts, afterLoad);
     _contexts.Services.Ad->Banner_Load();
 }
 

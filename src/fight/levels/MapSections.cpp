@@ -77,7 +77,7 @@ void Levels::OffsetEnt(GameEntity& ent, Vec3 offset) {
     if (ent.hasTr_PosLocal()) ent.ReplaceTr_PosLocal(ent.tr_PosLocal().Value + offset);
 }
 
-void LoadLevelSectionFromPrefabSystem::Handle(CmdEntity&) { GameController::ReloadScene_Map(nullptr); }
+void LoadLevelSectionFromPrefabSystem::Handle(CmdEntity&) { GameController::ReloadScene_Map(_contexts, nullptr); }
 
 std::vector<GameEntity*> LoadLevelSectionFromPrefabSystem::LoadMapSection(
     Contexts& contexts, const std::string& viewParent, const std::optional<std::string>& sectionPrefabName,

@@ -47,7 +47,8 @@ void Lang_Init_System::Initialize() {
     const bool hasConsent = Prefs::GetInt(PrefIds::Gdpr_Accept) != 0;
     gameState.ReplaceGdpr_Accept(hasConsent);
     gameState.ReplaceLocation_CountryCode("");
-    if (!hasConsent) Scheduler::Run(GetRequest(Engine::current().options().Setting(BuildSettings::kCountryLookupUrl)));
+    if (!hasConsent)
+        Scheduler::Run(GetRequest(_contexts, Engine::current().options().Setting(BuildSettings::kCountryLookupUrl)));
 
     gameState.ReplaceLang(SavedLang());
     LocalizeService::Inst()->LangCur(gameState.lang().Value);
@@ -56,11 +57,11 @@ void Lang_Init_System::Initialize() {
     });
 }
 
-Routine Lang_Init_System::GetRequest(std::string address) {
+Routine Lang_Init_System::GetRequest(Contexts& contexts, std::string address) {
     const std::shared_ptr<const kits::WebRequest> request = kits::WebGet(address);
     while (!request->isDone) co_await NextFrame();
-    Contexts::sharedInstance().gameState.ReplaceLocation_CountryCode(
-        request->isNetworkError ? GdprIds::placement_no_internet : CountryCodeIn(request->text));
+    contexts.gameState.ReplaceLocation_CountryCode(request->isNetworkError ? GdprIds::placement_no_internet
+                                                                           : CountryCodeIn(request->text));
 }
 
 void Lang_Init_System::WritePrefs(Contexts& contexts) {

@@ -15,7 +15,7 @@ public:
     static void WritePrefs(Contexts& contexts);
 
     // Asks the service at that address, and sets Location_CountryCode from its answer.
-    static Routine GetRequest(std::string address);
+    static Routine GetRequest(Contexts& contexts, std::string address);
 };
 
 // The music, sound and vibration switches.

@@ -181,15 +181,13 @@ void GameController::WritePrefs() {
 
 // Reloading scenes
 
-void GameController::ReloadScene_Intro(std::function<void()> afterLoad) {
-    Contexts& contexts = Contexts::sharedInstance();
+void GameController::ReloadScene_Intro(Contexts& contexts, std::function<void()> afterLoad) {
     if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDestroy(true);
     Utils::StaticPlayer(contexts).ReplacePlayer_State(PlayerState::Intro);
     Scheduler::Run(ReloadScene(SceneIds::Intro, /*isActive=*/false, std::move(afterLoad)));
 }
 
-void GameController::ReloadScene_Map(std::function<void()> afterLoad) {
-    Contexts& contexts = Contexts::sharedInstance();
+void GameController::ReloadScene_Map(Contexts& contexts, std::function<void()> afterLoad) {
     const ILevel& level = contexts.Services.MapSectionPrefabs->GetCurLevel(contexts);
     Scheduler::Run(ReloadScene(level.ScenePath(), /*isActive=*/false, std::move(afterLoad)));
 }

@@ -31,8 +31,8 @@ public:
     static Event<Contexts&>& OnWritePrefs() { return PerRun<SaveEvent>(); }
 
     // Each unloads its scene if it is there, loads it anew and then calls `afterLoad`, which may be empty.
-    static void ReloadScene_Intro(std::function<void()> afterLoad);
-    static void ReloadScene_Map(std::function<void()> afterLoad);
+    static void ReloadScene_Intro(Contexts& contexts, std::function<void()> afterLoad);
+    static void ReloadScene_Map(Contexts& contexts, std::function<void()> afterLoad);
     static Routine ReloadScene(std::string sceneName, bool isActive, std::function<void()> afterLoad);
 
     // Created before all others, and the last to hear of pause and quit, when the others have updated what is saved.

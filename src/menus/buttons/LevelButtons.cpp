@@ -12,13 +12,13 @@ namespace {
 constexpr float kFadeSec = 0.5f;
 
 bool IsSkipOffered(Contexts& contexts) {
-    const GameEntity* enemy = services().Helper->GetCurEnemyEnt();
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
     // While the bar is off a blow may be under way, and could win the level that the skip also leaves.
     if (!enemy || !enemy->isEnemy_Focused() || !contexts.gameState.input_PowerBar_On().Value) return false;
 
-    const IGameConfigService& config = *services().Config;
+    const IGameConfigService& config = *contexts.Services.Config;
     return enemy->enemy_Index().Value >= config.Ad_SkipLevel_ShowAtEnemyI() &&
-           services().Helper->GetLevelCurI() >= config.Ad_SkipLevel_ShowAtLevelI() &&
+           contexts.Services.Helper->GetLevelCurI() >= config.Ad_SkipLevel_ShowAtLevelI() &&
            contexts.gameState.ad_Reward_Available().Value &&
            contexts.analytics.level_Attempts_Count().Value >= config.Ad_SkipLevel_ShowAtLevelAttempt();
 }
@@ -26,12 +26,12 @@ bool IsSkipOffered(Contexts& contexts) {
 Routine SkipLevel(Contexts& contexts) {
     GameStateContext& state = contexts.gameState;
     ui::ShowView(UiNodeIds::Cat_General, UiNodeIds::Fade);
-    services().Time->timeScale(1);
+    contexts.Services.Time->timeScale(1);
     state.ReplaceInput_PowerBar_On(false);
     state.ReplaceGame_Active(false);
     state.ReplaceGame_ResultPrev(Game_Result::Win);
-    state.ReplaceCoins_CollectedInThisLevel(services().Config->Calc_Coins_SkipCurLevel());
-    CurHero(Contexts::sharedInstance()).ReplaceStat_MoveSpeed(0);
+    state.ReplaceCoins_CollectedInThisLevel(contexts.Services.Config->Calc_Coins_SkipCurLevel());
+    CurHero(contexts).ReplaceStat_MoveSpeed(0);
 
     co_await Seconds(kFadeSec);
     co_await NextFrame();

@@ -132,7 +132,7 @@ TEST_F(StartUp, ReloadingTheIntroReplacesTheHeroAndLeavesNothingBehind) {
     Boot();
     const auto reload = [this] {
         bool isLoaded = false;
-        GameController::ReloadScene_Intro([&] { isLoaded = true; });
+        GameController::ReloadScene_Intro(contexts(), [&] { isLoaded = true; });
         EXPECT_TRUE(StepUntil([&] { return isLoaded; }));
         return std::tuple(game().count(), Scenes::CountObjects());
     };
