@@ -25,7 +25,7 @@ PowerBar_Mover_MBeh& Needle() { return *Bar()._pointerAngle->Cmd()._powerBarMove
 // Where a needle at that value would land, judged as the game judges a tap.
 HitResult ZoneAt(float value) {
     const CfCmd_PowerBarValue_ToPointerAngle& pointer = Bar()._pointerAngle->Cmd();
-    const float angle = ui::CircleArc::AngleOfRotation(
+    const float angle = ui::CircleArc::ToRingAngle(
         Math::Lerp(pointer._angleLeft, pointer._angleRight, Needle()._curve.Evaluate(value)));
     for (const Ref<PowerBar_Zone_MBeh>& zone : Bar()._zones | std::views::reverse) {
         if (zone->object().activeSelf() && zone->IsHit(angle)) return zone->HitResult;

@@ -45,9 +45,7 @@ public:
     // Entries beyond the last zone object are left out.
     void SetZones(const std::vector<PowerBarZoneInfo>& zoneInfos) override;
 
-    [[nodiscard]] float CalcAbsAngle() const {
-        return ui::CircleArc::AngleOfRotation(_pointerAngle->Cmd().CalcAngle());
-    }
+    [[nodiscard]] float CalcAbsAngle() const { return ui::CircleArc::ToRingAngle(_pointerAngle->Cmd().CalcAngle()); }
 
 protected:
     void OnCreate() override { services().PowerBar = this; }

@@ -74,7 +74,7 @@ void CircleArc::Paint(Painter& painter, const Rect& rect) const {
     painter.PaintRing({.center = rect.center(),
                        .radius = radius,
                        .thickness = std::min(Thickness, radius),
-                       .start = TurnsOfAngle(ArcRotation),
+                       .start = FromRingAngle(static_cast<float>(ArcRotation % 360)),
                        .turn = Math::Clamp01(Arc),
                        .roundEnds = roundEnds,
                        .outer = color * gradientOuter,

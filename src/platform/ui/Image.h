@@ -47,8 +47,10 @@ private:
     void PaintSprite(Painter& painter, const Rect& rect) const;
 };
 
-// A stretch of the largest ring that fits the rectangle. Its angles are degrees clockwise from the left, so 90 is the
-// top; the two conversions below are the only way in from another convention and out to the painter's.
+// A stretch of the largest ring that fits the rectangle. Its two fields keep the convention that content is written in:
+// `ArcRotation` is where the stretch begins, in whole degrees clockwise from the left, so 90 is the top, and `Arc` the
+// fraction of the ring that it covers from there, clockwise. Everywhere else an angle is in degrees anticlockwise from
+// the top, as a transform turns something upright about z; the two functions below are the only way between the two.
 class CircleArc : public Graphic {
 public:
     float Arc = 1;         // fraction of the full ring
@@ -62,11 +64,9 @@ public:
 
     void Paint(Painter& painter, const Rect& rect) const override;
 
-    // Where a needle points that points up unturned and is then turned about z by `rotationZ`, which is in degrees
-    // anticlockwise, as transforms turn.
-    [[nodiscard]] static float AngleOfRotation(float rotationZ) { return 90 - rotationZ; }
-    // In turns clockwise from the top, as the painter takes them.
-    [[nodiscard]] static float TurnsOfAngle(int angle) { return -0.25f + static_cast<float>(angle % 360) / 360; }
+    // The same sum both ways: each convention is the other mirrored about the upper left diagonal.
+    [[nodiscard]] static float ToRingAngle(float degrees) { return 90 - degrees; }
+    [[nodiscard]] static float FromRingAngle(float ringAngle) { return 90 - ringAngle; }
 };
 
 }  // namespace ui

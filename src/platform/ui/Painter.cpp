@@ -17,7 +17,10 @@ constexpr float kGlyphShifts = 3;
 
 float RoundTo(float value, float step) { return std::round(value / step) * step; }
 
-// Turns run clockwise from the top.
+// Inside, the painter goes round a shape in turns clockwise from the top, the way fills run. Angles that come in are
+// degrees anticlockwise from the top, like all others, and are converted here alone. It goes by way of the angle from
+// the left, which is whole for a ring's start, so that the rounding, and with it every drawn pixel, stays as it was.
+float TurnsAt(float degrees) { return (90 - degrees) / 360 - 0.25f; }
 Vec2 DirectionAt(float turns) { return {std::sin(turns * kFullTurn), std::cos(turns * kFullTurn)}; }
 Vec2 Clockwise(Vec2 direction) { return {direction.y, -direction.x}; }
 
@@ -98,13 +101,14 @@ void Painter::PaintRing(const Ring& ring) {
     UseForShape(rect);
     if (ring.turn >= 1) return Fill(rect, ring.radius, contours);
 
+    const float start = TurnsAt(ring.start);
     if (ring.roundEnds) {
         // Each end reaches a little into the ring, to cover the fringe there.
         const float overlap = std::min(_pixel / (kFullTurn * ring.radius), ring.turn / 2);
-        AddRoundEnd(ring, ring.start + overlap, -1);
-        AddRoundEnd(ring, ring.start + ring.turn - overlap, 1);
+        AddRoundEnd(ring, start + overlap, -1);
+        AddRoundEnd(ring, start + ring.turn - overlap, 1);
     }
-    Sweep(rect, ring.radius, contours, ring.start, ring.turn);
+    Sweep(rect, ring.radius, contours, start, ring.turn);
 }
 
 void Painter::PaintSprite(const Ref<Sprite>& sprite, const Rect& rect, const Rect& shown, float turn, Color color) {

@@ -23,8 +23,8 @@ struct Ring {
     Vec2 center{0, 0};
     float radius = 0;  // outer
     float thickness = 0;
-    float start = 0;  // turns, clockwise from the top
-    float turn = 1;
+    float start = 0;  // where it begins, in degrees anticlockwise from the top
+    float turn = 1;   // the fraction that is drawn, clockwise from `start`
     bool roundEnds = false;
     Color outer{1, 1, 1, 1};
     Color inner{1, 1, 1, 1};
@@ -54,6 +54,7 @@ private:
     };
 
     void Fill(const Rect& rect, float radius, std::span<const Contour> contours);
+    // These two go by turns clockwise from the top.
     void Sweep(const Rect& rect, float radius, std::span<const Contour> contours, float start, float turn);
     void AddRoundEnd(const Ring& ring, float at, float direction);
 

@@ -56,6 +56,21 @@ TEST_F(PowerBarTest, TheInnermostZoneDecidesAndOwnsItsEdges) {
     EXPECT_EQ(ResultAt(0), Undefined);
 }
 
+// The needle is turned as transforms turn, and the zones lie in the ring's own angles: where it is drawn pointing is
+// where it is tested.
+TEST_F(PowerBarTest, TheNeedleIsTestedWhereItIsDrawn) {
+    Load(kPlanets);
+    for (const float value : {0.f, 0.1f, 0.3f, 0.5f, 0.8f, 1.f}) {
+        mover()._valueNormalized = value;
+        mover().Refresh();
+        const Vec3 drawn = bar()._pointerAngle->Cmd()._moving->rotation() * Vec3(0, 1, 0);
+        // Ring angles run clockwise from the left.
+        const float tested = glm::radians(bar().CalcAbsAngle());
+        EXPECT_NEAR(drawn.x, -std::cos(tested), 1e-5f) << value;
+        EXPECT_NEAR(drawn.y, std::sin(tested), 1e-5f) << value;
+    }
+}
+
 TEST_F(PowerBarTest, RefreshWithoutAnEnemyLeavesTheZonesAlone) {
     Load(kPlanets);
     ZonesAtEqualPower();
