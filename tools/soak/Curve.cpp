@@ -1,5 +1,6 @@
 #include "soak/Curve.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <map>
 #include <numeric>
