@@ -16,7 +16,7 @@ Vec4 Slope(const Keyframe& from, const Keyframe& to) {
 
 // The speed at which a smooth curve passes a key: the harmonic mean of the slopes on either side,
 // and zero where the curve turns round or ends, which is what keeps it from overshooting.
-Vec4 SpeedAt(const std::vector<Keyframe>& keys, size_t index, bool loops) {
+Vec4 SpeedThrough(const std::vector<Keyframe>& keys, size_t index, bool loops) {
     const size_t last = keys.size() - 1;
     if (!loops && (index == 0 || index == last)) return Vec4(0.0f);
 
@@ -49,6 +49,13 @@ void KeyValue::Load(const FieldReader& value) {
     }
 }
 
+// Asked twice in every sample.
+[[gnu::always_inline]] inline Vec4 ClipCurve::SpeedAt(size_t index, bool loops) const {
+    if (_speeds.size() != keys.size()) [[unlikely]]
+        return SpeedThrough(keys, index, loops);
+    return loops && (index == 0 || index == keys.size() - 1) ? _seamSpeed : _speeds[index];
+}
+
 Vec4 ClipCurve::At(float time, bool loops) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
     if (next == keys.begin()) return ValueOf(keys.front());
@@ -65,9 +72,16 @@ Vec4 ClipCurve::At(float time, bool loops) const {
 
     // A cubic that leaves one key and reaches the next, each at its own speed.
     const size_t index = next - keys.begin();
-    const Vec4 leaving = SpeedAt(keys, index - 1, loops) * span;
-    const Vec4 arriving = SpeedAt(keys, index, loops) * span;
+    const Vec4 leaving = SpeedAt(index - 1, loops) * span;
+    const Vec4 arriving = SpeedAt(index, loops) * span;
     return from + change * (t * t * (3.0f - 2.0f * t)) + (leaving * (1.0f - t) - arriving * t) * (t * (1.0f - t));
+}
+
+void ClipCurve::Prepare() {
+    _speeds.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) _speeds[i] = SpeedThrough(keys, i, /*loops=*/false);
+    // Looping, the first and the last key stand for the same moment, and only those two pass at another speed.
+    _seamSpeed = keys.size() > 1 ? SpeedThrough(keys, 0, /*loops=*/true) : Vec4(0.0f);
 }
 
 Vec4 ClipCurve::LastKeyAt(float time) const {
@@ -76,10 +90,11 @@ Vec4 ClipCurve::LastKeyAt(float time) const {
 }
 
 void AnimationClip::OnLoaded() {
-    for (const ClipCurve& curve : curves) {
+    for (ClipCurve& curve : curves) {
         if (curve.keys.empty() || !std::ranges::is_sorted(curve.keys, {}, &Keyframe::time)) {
             throw Error("\"" + curve.property + "\" of \"" + curve.path + "\" needs keys, in order of time");
         }
+        curve.Prepare();
     }
     if (!std::ranges::is_sorted(events, {}, &ClipEvent::time)) throw Error("The events are not in order of time");
 }

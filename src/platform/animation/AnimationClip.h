@@ -44,6 +44,15 @@ struct ClipCurve {
     [[nodiscard]] Vec4 At(float time, bool loops) const;
     // For a property that has no values between its keys.
     [[nodiscard]] Vec4 LastKeyAt(float time) const;
+
+    // Works out once the speeds at which the curve passes its keys, which sampling would otherwise work out each time.
+    void Prepare();
+
+private:
+    [[nodiscard]] Vec4 SpeedAt(size_t index, bool loops) const;
+
+    std::vector<Vec4> _speeds;  // at each key when the curve does not loop; empty until prepared
+    Vec4 _seamSpeed{0.0f};      // at the first and the last key when it does
 };
 
 // A named moment of a clip; the animator playing the clip says what happens then.

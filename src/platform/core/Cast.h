@@ -15,15 +15,26 @@ template <class T>
         int offset;
         bool fits;
     };
-    // Facts about classes, not state of a run. A class whose place is taken just asks again.
-    static std::array<Answer, 251> answers;
+    // Facts about classes, not state of a run. Open addressing keeps every class that has been asked about, since two
+    // that took turns in one place would each pay for a dynamic_cast every time. Beyond the limit, classes just ask.
+    constexpr std::size_t kSize = 256, kLimit = kSize * 3 / 4;
+    static std::array<Answer, kSize> answers;
+    static std::size_t known = 0;
 
     const std::type_info* type = &typeid(object);
-    Answer& answer = answers[reinterpret_cast<uintptr_t>(type) / alignof(std::type_info) % answers.size()];
     char* start = reinterpret_cast<char*>(&object);
-    if (answer.type != type) {
-        const auto* found = reinterpret_cast<const char*>(dynamic_cast<T*>(&object));
-        answer = {type, found ? static_cast<int>(found - start) : 0, found != nullptr};
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56;
+    while (answers[i].type != type) {
+        if (answers[i].type == nullptr) {
+            T* found = dynamic_cast<T*>(&object);
+            if (known < kLimit) {
+                ++known;
+                const auto offset = found ? reinterpret_cast<char*>(found) - start : 0;
+                answers[i] = {type, static_cast<int>(offset), found != nullptr};
+            }
+            return found;
+        }
+        i = (i + 1) % kSize;
     }
-    return answer.fits ? reinterpret_cast<T*>(start + answer.offset) : nullptr;
+    return answers[i].fits ? reinterpret_cast<T*>(start + answers[i].offset) : nullptr;
 }

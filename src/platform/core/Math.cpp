@@ -49,8 +49,10 @@ Vec3 Normalized(const Vec3& v) {
     return length > kTinyLength ? v / length : Vec3(0);
 }
 
+// The axes are of unit length already, which spares the normalising that AngleAxis does; the result is the same.
 Quat Euler(const Vec3& degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    return glm::angleAxis(degrees.y * kDegToRad, kUp) * glm::angleAxis(degrees.x * kDegToRad, kRight) *
+           glm::angleAxis(degrees.z * kDegToRad, kForward);
 }
 
 Vec3 EulerAngles(const Quat& rotation) {

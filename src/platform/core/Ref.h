@@ -61,11 +61,17 @@ protected:
         _stamp = detail::objectSlots[_slot].stamp & ~1u;
     }
 
-    [[nodiscard]] bool isUsable() const { return (detail::objectSlots[_slot].stamp & ~1u) == _stamp; }
-    [[nodiscard]] void* Use() const {
-        if (!isUsable()) ThrowUnusable();
+    // Every use of a handle passes here, so it is inlined wherever it is used: a call would cost more than the check.
+    [[nodiscard, gnu::always_inline]] bool isUsable() const {
+        return (detail::objectSlots[_slot].stamp & ~1u) == _stamp;
+    }
+    [[nodiscard, gnu::always_inline]] void* Use() const {
+        if (!isUsable()) [[unlikely]]
+            ThrowUnusable();
         return _target;
     }
+    // Only once the handle has tested true.
+    [[nodiscard]] void* target() const { return _target; }
 
 private:
     [[noreturn]] void ThrowUnusable() const;
@@ -93,7 +99,7 @@ public:
     T* operator->() const { return static_cast<T*>(Use()); }
     T& operator*() const { return *static_cast<T*>(Use()); }
     // Null when unset or destroyed. Not to be kept.
-    [[nodiscard]] T* get() const { return *this ? static_cast<T*>(Use()) : nullptr; }
+    [[nodiscard]] T* get() const { return *this ? static_cast<T*>(target()) : nullptr; }
 
     // The same target as another class or interface; unset when it is not one.
     template <class U>

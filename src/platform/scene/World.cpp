@@ -105,9 +105,11 @@ void World::Enlist(Behaviour& behaviour) {
 void World::Run(Phase phase) {
     auto& [list, sorted] = _phases[static_cast<int>(phase)];
     const unsigned bit = Behaviour::Bit(phase);
-    const auto takesPart = [bit](const Ref<Behaviour>& b) { return b && b->_live && (b->_phases & bit) != 0; };
+    // Each handle is checked once per turn: the behaviour's memory stays until the end of the frame in any case.
+    const auto takesPart = [bit](const Behaviour* b) { return b && b->_live && (b->_phases & bit) != 0; };
 
-    std::erase_if(list, [&](const Ref<Behaviour>& behaviour) {
+    std::erase_if(list, [&](const Ref<Behaviour>& handle) {
+        Behaviour* behaviour = handle.get();
         if (takesPart(behaviour)) return false;
         if (behaviour) behaviour->_listedPhases &= ~bit;
         return true;
@@ -118,8 +120,8 @@ void World::Run(Phase phase) {
 
     // By index: what a callback enables joins at the end, and has its turn in this frame.
     for (size_t i = 0; i < list.size(); ++i) {
-        const Ref<Behaviour> behaviour = list[i];
-        if (takesPart(behaviour)) Guarded(behaviour, [&] { behaviour->Run(phase); });
+        Behaviour* behaviour = list[i].get();
+        if (takesPart(behaviour)) Guarded(*behaviour, [&] { behaviour->Run(phase); });
     }
 }
 

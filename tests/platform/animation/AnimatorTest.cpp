@@ -27,6 +27,23 @@ TEST_F(ClipTest, ALoopFlowsThroughItsSeam) {
     EXPECT_NEAR(at(4.05) - at(3.95), at(1.95) - at(2.05), 1e-4f);
 }
 
+// A loaded curve keeps the speeds at its keys; a bare copy of its keys works them out at each sample.
+TEST_F(ClipTest, KeptKeySpeedsGiveTheSameCurve) {
+    for (const char* name : {"hops", "swing"}) {
+        for (const ClipCurve& loaded : Clip(name)->curves) {
+            ClipCurve bare;
+            bare.keys = loaded.keys;
+            const float end = loaded.keys.back().time;
+            for (int i = -2; i <= 202; ++i) {
+                const float time = end * static_cast<float>(i) / 200;
+                for (const bool loops : {false, true}) {
+                    ASSERT_EQ(loaded.At(time, loops), bare.At(time, loops)) << name << " at " << time;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ClipTest, DrivesTransformsMaterialsAndFields) {
     Open("everyKind");
     const Ref<SceneObject> hand = hero->FindChild("Arm/Hand");

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Cast.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
@@ -58,6 +63,35 @@ TEST(Curve, RunsStraightUnlessKeysHaveSlopesAndHoldsItsEnds) {
     EXPECT_EQ(eased.Evaluate(0.5f), 0.625f);
     EXPECT_EQ(eased.Evaluate(-1), 0);
     EXPECT_EQ(eased.Evaluate(3), 4);
+}
+
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+template <int N>
+struct Plain : Object {};
+// The mark comes second, so that the answer has to carry an offset.
+template <int N>
+struct WithMark : Object, Marked {};
+
+// More classes than the remembered answers can hold, asked about in turns: every answer stays right.
+TEST(Cast, AnswersForEveryClassAlsoBeyondThoseItRemembers) {
+    std::vector<std::unique_ptr<Object>> objects;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (objects.push_back(std::make_unique<Plain<N>>()), ...);
+        (objects.push_back(std::make_unique<WithMark<N>>()), ...);
+    }
+    (std::make_integer_sequence<int, 150>());
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Marked* marked = Cast<Marked>(*objects[i]);
+            ASSERT_EQ(marked, dynamic_cast<Marked*>(objects[i].get())) << i;
+            if (marked) {
+                ASSERT_EQ(marked->mark, 7);
+            }
+        }
+    }
 }
 
 TEST(Event, HandlersMayChangeTheListAndLapseWithTheirOwner) {
