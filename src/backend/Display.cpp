@@ -1,6 +1,10 @@
 #include "backend/Display.h"
 
-#include <chrono>
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/core/Error.h"
 
 Display::Display(const std::string& title, glm::ivec2 size) : window(title, size) {
     // The first frame and the first copy to the window each cost the driver tens of milliseconds: better here.
@@ -8,25 +12,40 @@ Display::Display(const std::string& title, glm::ivec2 size) : window(title, size
     window.ReleaseContext();
 }
 
-DisplayOpening::DisplayOpening(std::string title, glm::ivec2 size)
-    : _opening(std::async(std::launch::async,
-                          [title = std::move(title), size] { return std::make_unique<Display>(title, size); })) {}
+DisplayOpening::DisplayOpening(std::string title, glm::ivec2 size) : _title(std::move(title)), _size(size) {
+    _thread = SDL_CreateThread(&DisplayOpening::Open, "display", this);
+    if (!_thread) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
+}
 
-// Reached when the game ends before its first frame was drawn, for instance when it cannot start; what kept the display
-// from opening then matters no more.
-DisplayOpening::~DisplayOpening() {
-    if (!_opening.valid()) return;
+int DisplayOpening::Open(void* opening) {
+    DisplayOpening& self = *static_cast<DisplayOpening*>(opening);
     try {
-        const std::unique_ptr<Display> display = _opening.get();
-        display->window.TakeContext();
-    } catch (const std::exception&) {
+        self._opened = std::make_unique<Display>(self._title, self._size);
+    } catch (...) {
+        self._failure = std::current_exception();
+    }
+    self._done.store(true, std::memory_order_release);
+    return 0;
+}
+
+// Reached with the display still unclaimed when the game ends before its first frame, for instance when it cannot
+// start; what kept the display from opening then matters no more.
+DisplayOpening::~DisplayOpening() {
+    if (_thread) SDL_WaitThread(_thread, nullptr);
+    if (!_opened) return;
+    try {
+        _opened->window.TakeContext();
+    } catch (const Error&) {
+        // Its objects then go with the context.
     }
 }
 
 Display* DisplayOpening::Ready() {
     if (_display) return _display.get();
-    if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-    _display = _opening.get();
+    if (!_done.load(std::memory_order_acquire)) return nullptr;
+    SDL_WaitThread(std::exchange(_thread, nullptr), nullptr);
+    if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+    _display = std::move(_opened);
     _display->window.TakeContext();
     return _display.get();
 }

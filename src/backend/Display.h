@@ -2,12 +2,15 @@
 // driver's own loading, so they open on a thread of their own while the game loads and takes its first steps.
 #pragma once
 
-#include <future>
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "backend/FrameDrawer.h"
 #include "backend/Window.h"
+
+struct SDL_Thread;
 
 struct Display {
     // The size is in pixels. Touches nothing of the engine.
@@ -28,6 +31,15 @@ public:
     Display* Ready();
 
 private:
-    std::future<std::unique_ptr<Display>> _opening;
+    static int Open(void* opening);
+
+    std::string _title;
+    glm::ivec2 _size;
+    // Written by the thread before it says it is done.
+    std::unique_ptr<Display> _opened;
+    std::exception_ptr _failure;
+    std::atomic<bool> _done = false;
+    // One of SDL's own, since SDL frees what it keeps for a thread only when one of its threads ends.
+    SDL_Thread* _thread = nullptr;
     std::unique_ptr<Display> _display;
 };
