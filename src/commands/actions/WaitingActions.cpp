@@ -9,13 +9,13 @@
 
 namespace {
 
-void RunIfValid(const EntActionList& actions, const KeptEntity<GameEntity>& kept) {
-    if (GameEntity* ent = kept.get()) EntityActionExtensions::Run(actions, Contexts::sharedInstance(), *ent);
+void RunIfValid(const EntActionList& actions, Contexts& contexts, const KeptEntity<GameEntity>& kept) {
+    if (GameEntity* ent = kept.get()) EntityActionExtensions::Run(actions, contexts, *ent);
 }
 
 // The list belongs to a behaviour, which the wait has to pin.
-std::function<void()> RunLater(const EntActionList& actions, GameEntity& ent) {
-    return [&actions, kept = KeptEntity(ent)] { RunIfValid(actions, kept); };
+std::function<void()> RunLater(const EntActionList& actions, Contexts& contexts, GameEntity& ent) {
+    return [&actions, &contexts, kept = KeptEntity(ent)] { RunIfValid(actions, contexts, kept); };
 }
 
 // Shared by all actions, because one action starts a timeline and another stops it.
@@ -35,31 +35,31 @@ std::vector<TimelineWait>& RunningTimelineWaits() {
 
 void EntAction_Delay_MBeh::Act(Contexts& contexts, GameEntity& ent) {
     if (_delaySec <= 0) return EntityActionExtensions::Run(_entActions, contexts, ent);
-    Scheduler::CallDelayed(_delaySec, RunLater(_entActions, ent), RealTimeIf(_isUnscaledTime), pin());
+    Scheduler::CallDelayed(_delaySec, RunLater(_entActions, contexts, ent), RealTimeIf(_isUnscaledTime), pin());
 }
 
-void EntAction_Anim_Play_MBeh::Act(Contexts&, GameEntity& ent) {
+void EntAction_Anim_Play_MBeh::Act(Contexts& contexts, GameEntity& ent) {
     if (_entActionsAfter.empty()) return _anim->Play(_animStateName, _layer);
     Scheduler::Run(
         AnimatorExtensions::PlayAndOnComplete(_anim, _animStateName, _layer, static_cast<float>(_normalizedTime),
-                                              RunLater(_entActionsAfter, ent)),
+                                              RunLater(_entActionsAfter, contexts, ent)),
         Segment::GameTime, pin());
 }
 
-void EntAction_Director_Play_MBeh::Act(Contexts&, GameEntity& ent) {
+void EntAction_Director_Play_MBeh::Act(Contexts& contexts, GameEntity& ent) {
     if (_isPlay == _anim->isPlaying()) return;
     if (_entActionsAfter.empty()) return _isPlay ? _anim->Play() : _anim->Stop();
-    _isPlay ? PlayAndWait(ent) : StopAndComplete();
+    _isPlay ? PlayAndWait(contexts, ent) : StopAndComplete(contexts);
 }
 
-void EntAction_Director_Play_MBeh::PlayAndWait(GameEntity& ent) {
+void EntAction_Director_Play_MBeh::PlayAndWait(Contexts& contexts, GameEntity& ent) {
     const RoutineHandle routine =
-        Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_anim, RunLater(_entActionsAfter, ent)),
+        Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_anim, RunLater(_entActionsAfter, contexts, ent)),
                        Segment::GameTime, pin());
     RunningTimelineWaits().push_back({_anim, KeptEntity(ent), routine});
 }
 
-void EntAction_Director_Play_MBeh::StopAndComplete() {
+void EntAction_Director_Play_MBeh::StopAndComplete(Contexts& contexts) {
     _anim->Stop();
     KeptEntity<GameEntity> latest;
     for (const TimelineWait& wait : RunningTimelineWaits()) {
@@ -67,7 +67,7 @@ void EntAction_Director_Play_MBeh::StopAndComplete() {
         wait.routine.Stop();
         latest = wait.entity;
     }
-    RunIfValid(_entActionsAfter, latest);
+    RunIfValid(_entActionsAfter, contexts, latest);
 }
 
 void EntAction_SetRoundActive_MBeh::Act(Contexts& contexts, GameEntity&) {

@@ -41,8 +41,8 @@ struct EntAction_Director_Play_MBeh : EntAction_Base_MBeh {
     void Act(Contexts& contexts, GameEntity& ent) override;
 
 private:
-    void PlayAndWait(GameEntity& ent);
-    void StopAndComplete();
+    void PlayAndWait(Contexts& contexts, GameEntity& ent);
+    void StopAndComplete(Contexts& contexts);
 };
 
 // Takes effect after the current pass.
