@@ -5,6 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# A float that silently becomes an int skips the saturating conversion, and a double that becomes a float was not meant
+# to be one; a local that hides another of the same type is a slip. Wider -Wshadow and -Wconversion only object to
+# constructor parameters named after members and to small counts turned into floats.
+add_compile_options(-Wfloat-conversion -Wshadow=compatible-local)
 # GCC 12 reports these in correct uses of std::string and std::optional.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 # It takes sources that are compiled together for headers.

@@ -18,7 +18,7 @@ protected:
         throw Error("No widget " + std::string(name));
     }
 
-    Color32 At(Vec2 pixel) const { return picture.At(pixel.x, pixel.y); }
+    Color32 At(Vec2 pixel) const { return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)); }
 
     Color32 AtWorld(Vec3 point) const {
         const Vec3 pixel = Camera::Main()->WorldToScreen(point);

@@ -99,7 +99,7 @@ TEST_F(DrawingTest, ANarrowWindowStillShowsTheSidesOfTheSubject) {
     camera->fieldOfView = 90;
     const Vec3 cornerOfSafeFrame{7.5f, 10, 10};
     for (const auto& [size, expected] : {std::pair{Vec2{800, 600}, Vec2{625, 600}}, {Vec2{450, 800}, Vec2{450, 700}}}) {
-        Screen::current().Resize(size.x, size.y);
+        Screen::current().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
         EXPECT_LT(glm::distance(Vec2(camera->WorldToScreen(cornerOfSafeFrame)), expected), 0.01f);
     }
 }

@@ -95,12 +95,12 @@ TEST_F(RoutineTest, StoppingIsSafeOnAnyHandleEvenFromInside) {
 TEST_F(RoutineTest, AnErrorInAnAwaitedRoutineEndsItsCallerAndNoOther) {
     bool reached = false;
     int frames = 0;
-    Scheduler::Run([](bool* reached) -> Routine {
+    Scheduler::Run([](bool* afterError) -> Routine {
         co_await []() -> Routine {
             co_await NextFrame();
             throw Error("broken");
         }();
-        *reached = true;
+        *afterError = true;
     }(&reached));
     Scheduler::Run(CountFrames(&frames));
     Step(2);
