@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <numeric>
 #include <ranges>
 #include <set>
 
@@ -180,7 +180,10 @@ void CurveRun::Blow(CurveLevel& level) {
     }
     if (aim < 0) aim = earliest;
 
-    const double tap = aim + std::normal_distribution<double>(0, _player.spreadSeconds)(_random);
+    // The distribution needs a spread above 0.
+    const double error =
+        _player.spreadSeconds > 0 ? std::normal_distribution<double>(0, _player.spreadSeconds)(_random) : 0;
+    const double tap = aim + error;
     const int frames = std::max(0, static_cast<int>(std::lround(tap / Driver::kFrameSeconds)));
     for (int i = 0; i < frames; ++i) {
         _driver.Step();
