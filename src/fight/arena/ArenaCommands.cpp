@@ -11,7 +11,9 @@ using TimelineDirectorExtensions::Bind;
 namespace {
 
 // Even while time stands still, but not once the attempt is over.
-void InNextFrame(std::function<void()> step) { TimingExtensions::DelayCmd(SessionMark::Now().Guard(std::move(step))); }
+void InNextFrame(Contexts& contexts, std::function<void()> step) {
+    TimingExtensions::DelayCmd(SessionMark::Now(contexts).Guard(std::move(step)));
+}
 
 // A timeline can still signal in the frame in which a reload takes the hero away.
 void BindHeroAnim(Ref<TimelineDirector> director, const std::string& key) {
@@ -24,15 +26,15 @@ void BindHeroAnim(Ref<TimelineDirector> director, const std::string& key) {
 void CfCmd_MegaBoss_Timeline_BattleBegin::Run() {
     Contexts& contexts = Contexts::sharedInstance();
     if (contexts.gameState.turn().Value != Turn::MegaBoss) return;
-    InNextFrame([&contexts] {
+    InNextFrame(contexts, [&contexts] {
         if (IsFacingMegaBoss(contexts)) services().CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
 void CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin::Run() {
     if (_megaBoss->PlayerShouldDie) return;
-    InNextFrame([] {
-        Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = Contexts::sharedInstance();
+    InNextFrame(contexts, [&contexts] {
         contexts.gameState.ReplaceTurn(Turn::Player);
         services().CmdEnt->Enemy_BattleBegin(contexts);
     });

@@ -11,7 +11,7 @@ void AppendLunge(Sequence sequence, Contexts& contexts, const GameEntity& hero, 
                  std::function<void()> impact) {
     const Vec3 root = contexts.gameState.game_RootPos().Value;
     AppendDash(sequence, hero, enemy, speed, contexts.Services.Config->Enemy_Hit_Ease());
-    AppendStep(sequence, std::move(impact));
+    AppendStep(sequence, contexts, std::move(impact));
     AppendReturn(sequence, contexts, hero, {root.x, hero.tr().Value->PosWorld().y, root.z},
                  contexts.Services.Config->Enemy_Hit_ReturnSec());
 }
@@ -29,7 +29,7 @@ void WindUp(Contexts& contexts, PlayerState state) {
 Sequence Utils::Append_HitRegular_Stand(Sequence sequence, Contexts& contexts, GameEntity& hero, GameEntity& enemy,
                                         float damage) {
     if (IsMegaBossTurn(contexts)) {
-        AppendStep(sequence, [] { Log::Info("Avoid megaboss hit"); });
+        AppendStep(sequence, contexts, [] { Log::Info("Avoid megaboss hit"); });
         return sequence;
     }
     const Blow blow(contexts, hero, enemy, damage);
@@ -53,7 +53,7 @@ Sequence Utils::Append_HitPerfect_Stand(Sequence sequence, Contexts& contexts, G
 }
 
 Sequence Utils::Append_Check_EnemyDead_Stand(Sequence sequence, Contexts& contexts, GameEntity&) {
-    AppendStep(sequence, [&contexts] {
+    AppendStep(sequence, contexts, [&contexts] {
         GameEntity* enemy = FindLivingCurEnemy(contexts);
         if (!enemy) {
             contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);

@@ -58,7 +58,7 @@ void CheckEnemyCur_PlayerReachedMin_HitMiss_System::Execute() {
 
     state.ReplaceInput_PowerBar_On(false);
     // The hit systems have had their turn in this pass, and a command does not outlive it.
-    CallDelayedInSession(kAfterThisPass, [&contexts = _contexts] {
+    CallDelayedInSession(_contexts, kAfterThisPass, [&contexts = _contexts] {
         contexts.Services.CmdEnt->Hit_Miss(contexts, 0, CurHero(contexts).id().Value,
                                            contexts.game.enemy_Cur().Id_GameEnt);
     });
@@ -121,6 +121,6 @@ void OnPower_RefreshEnemyCurPower_System::Execute(Batch<GameEntity> entities) {
 void CfCmd_PlayerReachedEnemyCur::Run() {
     Contexts& contexts = Contexts::sharedInstance();
     const int enemyId = contexts.game.enemy_Cur().Id_GameEnt;
-    CallDelayedInSession(kAfterThisPass,
+    CallDelayedInSession(contexts, kAfterThisPass,
                          [&contexts, enemyId] { StaticPlayer(contexts).ReplacePlayer_ReachedEnemy(enemyId); });
 }

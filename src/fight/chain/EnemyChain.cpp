@@ -131,5 +131,5 @@ void CurMapService_MBeh::PlaceNextEnemy(Contexts& contexts, bool isPerfectLong) 
 
 void CurMapService_MBeh::Win(Contexts& contexts) {
     // A command made during a pass could be gone before the win systems have seen it.
-    CallDelayedInSession(1e-8f, [&contexts] { contexts.Services.CmdEnt->GameWin_Begin(contexts); });
+    CallDelayedInSession(contexts, 1e-8f, [&contexts] { contexts.Services.CmdEnt->GameWin_Begin(contexts); });
 }

@@ -21,7 +21,7 @@ int StageReached(Contexts& contexts) {
 
 // The victory window pauses game time, so the waits hold until it closes.
 Routine FinishWonLevel(Contexts& contexts) {
-    const SessionMark session = SessionMark::Now();
+    const SessionMark session = SessionMark::Now(contexts);
     contexts.Services.WmLayer->SendEvent(EventIds::Victory_Show);
     co_await Seconds(kBeforeFadeSec);
     if (session.hasEnded()) co_return;
@@ -82,13 +82,13 @@ void GameWin_BeginSystem::Handle(CmdEntity&) {
         return;
     }
     const auto endWin = [&contexts = _contexts] { contexts.Services.CmdEnt->GameWin_End(contexts); };
-    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec(), endWin, Segment::RealTime);
+    CallDelayedInSession(_contexts, _contexts.Services.Config->Finish_AnimSec(), endWin, Segment::RealTime);
 }
 
 void GameWin_EndSystem::Handle(CmdEntity&) { Scheduler::Run(FinishWonLevel(_contexts)); }
 
 void GameLose_BeginSystem::Handle(CmdEntity&) {
-    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec(),
+    CallDelayedInSession(_contexts, _contexts.Services.Config->Finish_AnimSec(),
                          [&contexts = _contexts] { contexts.Services.CmdEnt->GameLose_End(contexts); });
 }
 
@@ -99,6 +99,6 @@ void OnPlayerDied_Show_ReviveOrRestartLayer_System::Handle(CmdEntity&) {
         _contexts.Services.WmLayer->ShowLayer(UiNodeIds::Revive);
         return;
     }
-    CallDelayedInSession(_contexts.Services.Config->Finish_AnimSec() + kAfterDeathAnimationSec,
+    CallDelayedInSession(_contexts, _contexts.Services.Config->Finish_AnimSec() + kAfterDeathAnimationSec,
                          [&contexts = _contexts] { Utils::AfterFullPlayerDeath(contexts); });
 }

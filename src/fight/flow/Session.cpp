@@ -24,9 +24,9 @@ void Utils::GameSessionEnd(Contexts& contexts) {
     session->isDestroy(true);
 }
 
-SessionMark SessionMark::Now() {
-    const GameEntity* session = LiveSession(Contexts::sharedInstance());
-    return SessionMark(session ? session->id().Value : -1);
+SessionMark SessionMark::Now(Contexts& contexts) {
+    const GameEntity* session = LiveSession(contexts);
+    return SessionMark(contexts, session ? session->id().Value : -1);
 }
 
 std::function<void()> SessionMark::Guard(std::function<void()> step) const {
@@ -35,6 +35,6 @@ std::function<void()> SessionMark::Guard(std::function<void()> step) const {
     };
 }
 
-void CallDelayedInSession(float seconds, std::function<void()> step, Segment segment) {
-    Scheduler::CallDelayed(seconds, SessionMark::Now().Guard(std::move(step)), segment);
+void CallDelayedInSession(Contexts& contexts, float seconds, std::function<void()> step, Segment segment) {
+    Scheduler::CallDelayed(seconds, SessionMark::Now(contexts).Guard(std::move(step)), segment);
 }

@@ -15,17 +15,18 @@ void GameSessionEnd(Contexts& contexts);
 // Remembers the session in which something began, so that its later steps cannot reach into the next attempt.
 class SessionMark {
 public:
-    [[nodiscard]] static SessionMark Now();
+    [[nodiscard]] static SessionMark Now(Contexts& contexts);
 
     // A mark taken between two sessions ends when the next one begins.
-    [[nodiscard]] bool hasEnded() const { return _sessionId != Now()._sessionId; }
+    [[nodiscard]] bool hasEnded() const { return _sessionId != Now(_contexts)._sessionId; }
 
     // The same step, doing nothing once the session has ended.
     [[nodiscard]] std::function<void()> Guard(std::function<void()> step) const;
 
 private:
-    explicit SessionMark(int sessionId) : _sessionId(sessionId) {}
+    SessionMark(Contexts& contexts, int sessionId) : _contexts(contexts), _sessionId(sessionId) {}
 
+    std::reference_wrapper<Contexts> _contexts;
     int _sessionId;
 };
 
@@ -34,4 +35,5 @@ private:
 inline constexpr float kAfterThisPass = 1e-6f;
 
 // A delayed call that is dropped if the present session ends first.
-void CallDelayedInSession(float seconds, std::function<void()> step, Segment segment = Segment::GameTime);
+void CallDelayedInSession(Contexts& contexts, float seconds, std::function<void()> step,
+                          Segment segment = Segment::GameTime);

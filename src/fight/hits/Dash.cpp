@@ -30,8 +30,8 @@ float PerfectDamageAgainst(Contexts& contexts, const GameEntity& enemy) {
     return enemy.isHp_Damage_IgnorePerfect() ? config.Player_DamageGive() : config.Player_DamageGivePerfect();
 }
 
-void AppendStep(Sequence sequence, std::function<void()> step) {
-    sequence.AppendCallback(SessionMark::Now().Guard(std::move(step)));
+void AppendStep(Sequence sequence, Contexts& contexts, std::function<void()> step) {
+    sequence.AppendCallback(SessionMark::Now(contexts).Guard(std::move(step)));
 }
 
 float AppendDash(Sequence sequence, const GameEntity& hero, const GameEntity& enemy, float speed, Ease ease) {

@@ -35,7 +35,7 @@ private:
 [[nodiscard]] float PerfectDamageAgainst(Contexts& contexts, const GameEntity& enemy);
 
 // The step is skipped once the present game session has ended.
-void AppendStep(Sequence sequence, std::function<void()> step);
+void AppendStep(Sequence sequence, Contexts& contexts, std::function<void()> step);
 
 // Moves the hero onto the enemy's land point at that many units a second, and answers with the seconds this takes.
 float AppendDash(Sequence sequence, const GameEntity& hero, const GameEntity& enemy, float speed, Ease ease);

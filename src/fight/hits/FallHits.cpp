@@ -67,16 +67,16 @@ Sequence Utils::Append_HitRegular_Fall(Sequence sequence, Contexts& contexts, Ga
     const IGameConfigService& config = *contexts.Services.Config;
     const Blow blow(contexts, hero, enemy, damage);
 
-    AppendStep(sequence, [&contexts] { SetPlayerState(contexts, PlayerState::Hit); });
+    AppendStep(sequence, contexts, [&contexts] { SetPlayerState(contexts, PlayerState::Hit); });
     AppendSwing(sequence, contexts, hero, enemy, config.Enemy_Hit_Speed());
-    AppendStep(sequence, [&contexts, blow, hitSoundId] {
+    AppendStep(sequence, contexts, [&contexts, blow, hitSoundId] {
         const bool kills = blow.LandRegular();
         contexts.Services.AudioUi->Play(hitSoundId, /*isForce=*/true);
         SetPlayerState(contexts, kills ? PlayerState::Fall : PlayerState::PreAttack);
     });
     AppendReturn(sequence, contexts, hero, ReturnPoint(contexts, hero, enemy),
                  blow.isLethal() ? config.Enemy_Hit_ReturnSec_Dead() : config.Enemy_Hit_ReturnSec());
-    AppendStep(sequence, [&contexts, blow, isSlowdownOnPreAttack] {
+    AppendStep(sequence, contexts, [&contexts, blow, isSlowdownOnPreAttack] {
         if (isSlowdownOnPreAttack && !blow.isLethal())
             ShiftTimeTo(contexts, contexts.Services.Config->TimeScale_Reach());
     });
@@ -90,13 +90,13 @@ Sequence Utils::Append_HitPerfect_Fall(Sequence sequence, Contexts& contexts, Ga
     const Blow blow(contexts, hero, enemy, damage);
     const bool isKill = blow.isLethal();
 
-    AppendStep(sequence, [&contexts, startSoundId] {
+    AppendStep(sequence, contexts, [&contexts, startSoundId] {
         SetPlayerState(contexts, PlayerState::SuperHit);
         contexts.Services.AudioUi->Play(startSoundId, /*isForce=*/true);
         CurHero(contexts).ReplaceState_Perfect(true);
     });
     const float seconds = AppendSwing(sequence, contexts, hero, enemy, config.Enemy_Hit_PerfectSpeed());
-    AppendStep(sequence, [&contexts, blow, isKill] {
+    AppendStep(sequence, contexts, [&contexts, blow, isKill] {
         const bool kills = blow.LandPerfect();
         // A long dash skips the approach, which would have done this.
         if (!kills) blow.enemy()->isEnemy_Focused(true);
@@ -108,7 +108,8 @@ Sequence Utils::Append_HitPerfect_Fall(Sequence sequence, Contexts& contexts, Ga
     AppendReturn(sequence, contexts, hero, ReturnPoint(contexts, hero, enemy),
                  isKill ? config.Enemy_HitPerfect_ReturnSec_Dead() : config.Enemy_Hit_ReturnSec());
     if (!isKill)
-        AppendStep(sequence, [&contexts] { ShiftTimeTo(contexts, contexts.Services.Config->TimeScale_Reach()); });
+        AppendStep(sequence, contexts,
+                   [&contexts] { ShiftTimeTo(contexts, contexts.Services.Config->TimeScale_Reach()); });
     Append_Check_EnemyDead_Fall(sequence, contexts, hero);
 
     if (isLong) {
@@ -121,7 +122,7 @@ Sequence Utils::Append_HitPerfect_Fall(Sequence sequence, Contexts& contexts, Ga
 }
 
 Sequence Utils::Append_Check_EnemyDead_Fall(Sequence sequence, Contexts& contexts, GameEntity& hero) {
-    AppendStep(sequence, [&contexts, heroId = hero.id().Value] {
+    AppendStep(sequence, contexts, [&contexts, heroId = hero.id().Value] {
         if (FindLivingCurEnemy(contexts)) {
             contexts.gameState.ReplaceInput_PowerBar_On(true);
             contexts.gameState.ReplaceCheck_MissPoint(true);
@@ -163,7 +164,7 @@ void OnHit_Perfect_Fall_System::Execute(Batch<CmdEntity>) {
         Utils::Append_HitRegular_Fall(sequence, _contexts, hero, enemy, damage, /*isSlowdownOnPreAttack=*/false,
                                       SoundIds::Hit_Perfect_Series);
     }
-    AppendStep(sequence, [&contexts = _contexts] { FinishPerfectSeries(contexts); });
+    AppendStep(sequence, _contexts, [&contexts = _contexts] { FinishPerfectSeries(contexts); });
 }
 
 void OnHit_Miss_Fall_System::Execute(Batch<CmdEntity>) {
@@ -177,5 +178,5 @@ void OnHit_Miss_Fall_System::Execute(Batch<CmdEntity>) {
 
     const Sequence sequence = Tweens::NewSequence();
     AppendDash(sequence, hero, CurEnemy(_contexts), config.Enemy_Hit_MissSpeed(), config.Enemy_Hit_MissEase());
-    AppendStep(sequence, [&contexts = _contexts] { CurHero(contexts).isDead(true); });
+    AppendStep(sequence, _contexts, [&contexts = _contexts] { CurHero(contexts).isDead(true); });
 }

@@ -9,7 +9,9 @@ namespace {
 constexpr float kHeroDelay = 1e-4f;
 
 void IssueSoon(CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
-    CallDelayedInSession(kAfterThisPass, [issue] { ((*services().CmdEnt).*issue)(Contexts::sharedInstance()); });
+    Contexts& contexts = Contexts::sharedInstance();
+    CallDelayedInSession(contexts, kAfterThisPass,
+                         [issue, &contexts] { ((*contexts.Services.CmdEnt).*issue)(contexts); });
 }
 
 }  // namespace
@@ -26,8 +28,9 @@ void CfCmd_GameActive::Run() {
 }
 
 void CfCmd_Game_PlayerEnt_Dead::Run() {
-    CallDelayedInSession(kHeroDelay, [isDead = _value] {
-        if (GameEntity* hero = services().Helper->GetCurPlayerEnt()) hero->isDead(isDead);
+    Contexts& contexts = Contexts::sharedInstance();
+    CallDelayedInSession(contexts, kHeroDelay, [&contexts, isDead = _value] {
+        if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDead(isDead);
     });
 }
 
@@ -38,6 +41,7 @@ void CfCmd_Service_Cmd_GameWinBegin::Run() { IssueSoon(&ICmdEntService::GameWin_
 void CfCmd_Service_Cmd_GameWinEnd::Run() { IssueSoon(&ICmdEntService::GameWin_End); }
 
 void CfCmd_Service_Cmd_PlayerDied::Run() {
-    CallDelayedInSession(kHeroDelay,
-                         [reason = _reason] { services().CmdEnt->PlayerDied(Contexts::sharedInstance(), reason); });
+    Contexts& contexts = Contexts::sharedInstance();
+    CallDelayedInSession(contexts, kHeroDelay,
+                         [&contexts, reason = _reason] { contexts.Services.CmdEnt->PlayerDied(contexts, reason); });
 }

@@ -50,7 +50,7 @@ TEST_F(Outcome, TwoStartsInOnePassOpenOneSessionAndARestartReplacesIt) {
     EXPECT_THAT(TakeReported("level_start"), SizeIs(1));
     EXPECT_EQ(staticPlayer().player_State().Value, PlayerState::Fall);
 
-    const SessionMark first = SessionMark::Now();
+    const SessionMark first = SessionMark::Now(contexts());
     commands().GameRestart_Begin(contexts());
     Step();
     EXPECT_TRUE(first.hasEnded());

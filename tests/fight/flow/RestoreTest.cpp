@@ -56,7 +56,7 @@ TEST_F(Restore, OneAskedForWhileScenesAreLoadingWaitsItsTurn) {
 TEST_F(Restore, StopsAFightThatWasRunning) {
     Boot();
     StartPlay();
-    const SessionMark session = SessionMark::Now();
+    const SessionMark session = SessionMark::Now(contexts());
     state().ReplaceInput_PowerBar_On(true);
     state().ReplaceCheck_MissPoint(true);
     services().Time->timeScale(0.01f);
