@@ -23,84 +23,14 @@ Json Parse(std::string_view path, std::string_view text) {
     }
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-size_t SkipSpace(std::string_view text, size_t at) {
-    while (at < text.size() && IsSpace(text[at])) ++at;
-    return at;
-}
-
-// What SkipValue stops at: 1 for quotes and escapes, 2 for brackets.
-constexpr std::array<uint8_t, 256> kMarks = [] {
-    std::array<uint8_t, 256> marks{};
-    marks['"'] = marks['\\'] = 1;
-    marks['{'] = marks['}'] = marks['['] = marks[']'] = 2;
-    return marks;
-}();
-
-// Past the string that starts at `at`, or npos.
-size_t SkipString(std::string_view text, size_t at) {
-    for (++at; at < text.size(); ++at) {
-        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] != 1) ++at;
-        if (at == text.size()) break;
-        if (text[at] == '"') return at + 1;
-        ++at;  // Past the escaped character.
-    }
-    return text.npos;
-}
-
-// Past the value that starts at `at`, or npos. Only its extent is found: the parse of the value itself checks the rest.
-size_t SkipValue(std::string_view text, size_t at) {
-    if (at >= text.size()) return text.npos;
-    if (text[at] == '"') return SkipString(text, at);
-    if (text[at] != '{' && text[at] != '[') {
-        const size_t end = text.find_first_of(",}] \n\r\t", at);
-        return end == at ? text.npos : end;
-    }
-    for (int depth = 0; at < text.size();) {
-        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] == 0) ++at;
-        if (at == text.size()) break;
-        const char c = text[at];
-        if (c == '"') {
-            at = SkipString(text, at);
-            if (at == text.npos) return at;
-            continue;
-        }
-        if (c == '\\') return text.npos;
-        depth += c == '{' || c == '[' ? 1 : -1;
-        ++at;
-        if (depth == 0) return at;
-    }
-    return text.npos;
-}
-
-// Finds where each member of the object that the text holds is written, without parsing it. False for text that is not
-// an object, and where a key has escapes, which the file's full parse then deals with.
+// Knows where each member of the file's object is written, so that each is parsed only when asked for.
 bool IndexMembers(File& file) {
-    const std::string_view text = file.text;
-    size_t at = SkipSpace(text, 0);
-    if (at == text.size() || text[at] != '{') return false;
-    at = SkipSpace(text, at + 1);
-    for (bool isFirst = true; at < text.size() && text[at] != '}'; isFirst = false) {
-        if (!isFirst) {
-            if (text[at] != ',') return false;
-            at = SkipSpace(text, at + 1);
-        }
-        if (at == text.size() || text[at] != '"') return false;
-        const size_t keyEnd = SkipString(text, at);
-        if (keyEnd == text.npos) return false;
-        const std::string_view key = text.substr(at + 1, keyEnd - at - 2);
-        if (key.find('\\') != key.npos) return false;
-        at = SkipSpace(text, keyEnd);
-        if (at == text.size() || text[at] != ':') return false;
-        const size_t begin = SkipSpace(text, at + 1);
-        const size_t end = SkipValue(text, begin);
-        if (end == text.npos) return false;
+    std::optional<std::vector<JsonMember>> members = FindJsonMembers(file.text);
+    if (!members) return false;
+    for (JsonMember& member : *members) {
         // The last of two alike keys counts, as in a parse.
-        file.members.insert_or_assign(std::string(key), File::Member{.begin = begin, .size = end - begin});
-        at = SkipSpace(text, end);
+        file.members.insert_or_assign(std::move(member.key), File::Member{.begin = member.begin, .size = member.size});
     }
-    if (at == text.size() || SkipSpace(text, at + 1) != text.size()) return false;
     file.isIndexed = true;
     file.unparsed = file.members.size();
     return true;

@@ -1,7 +1,9 @@
 #include "platform/content/JsonText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -250,10 +252,88 @@ private:
     const char* _end;
 };
 
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+size_t SkipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    return at;
+}
+
+// What SkipValue stops at: 1 for quotes and escapes, 2 for brackets.
+constexpr std::array<uint8_t, 256> kMarks = [] {
+    std::array<uint8_t, 256> marks{};
+    marks['"'] = marks['\\'] = 1;
+    marks['{'] = marks['}'] = marks['['] = marks[']'] = 2;
+    return marks;
+}();
+
+// Past the string that starts at `at`, or npos.
+size_t SkipString(std::string_view text, size_t at) {
+    for (++at; at < text.size(); ++at) {
+        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] != 1) ++at;
+        if (at == text.size()) break;
+        if (text[at] == '"') return at + 1;
+        ++at;  // Past the escaped character.
+    }
+    return text.npos;
+}
+
+// Past the value that starts at `at`, or npos. Only its extent is found: the parse of the value itself checks the rest.
+size_t SkipValue(std::string_view text, size_t at) {
+    if (at >= text.size()) return text.npos;
+    if (text[at] == '"') return SkipString(text, at);
+    if (text[at] != '{' && text[at] != '[') {
+        const size_t end = text.find_first_of(",}] \n\r\t", at);
+        return end == at ? text.npos : end;
+    }
+    for (int depth = 0; at < text.size();) {
+        while (at < text.size() && kMarks[static_cast<uint8_t>(text[at])] == 0) ++at;
+        if (at == text.size()) break;
+        const char c = text[at];
+        if (c == '"') {
+            at = SkipString(text, at);
+            if (at == text.npos) return at;
+            continue;
+        }
+        if (c == '\\') return text.npos;
+        depth += c == '{' || c == '[' ? 1 : -1;
+        ++at;
+        if (depth == 0) return at;
+    }
+    return text.npos;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ReadJson(std::string_view text) {
     Json value;
     if (!JsonReader(text).ReadAll(value)) return std::nullopt;
     return value;
+}
+
+std::optional<std::vector<JsonMember>> FindJsonMembers(std::string_view text) {
+    std::vector<JsonMember> members;
+    size_t at = SkipSpace(text, 0);
+    if (at == text.size() || text[at] != '{') return std::nullopt;
+    at = SkipSpace(text, at + 1);
+    for (bool isFirst = true; at < text.size() && text[at] != '}'; isFirst = false) {
+        if (!isFirst) {
+            if (text[at] != ',') return std::nullopt;
+            at = SkipSpace(text, at + 1);
+        }
+        if (at == text.size() || text[at] != '"') return std::nullopt;
+        const size_t keyEnd = SkipString(text, at);
+        if (keyEnd == text.npos) return std::nullopt;
+        const std::string_view key = text.substr(at + 1, keyEnd - at - 2);
+        if (key.find('\\') != key.npos) return std::nullopt;
+        at = SkipSpace(text, keyEnd);
+        if (at == text.size() || text[at] != ':') return std::nullopt;
+        const size_t begin = SkipSpace(text, at + 1);
+        const size_t end = SkipValue(text, begin);
+        if (end == text.npos) return std::nullopt;
+        members.push_back({.key = std::string(key), .begin = begin, .size = end - begin});
+        at = SkipSpace(text, end);
+    }
+    if (at == text.size() || SkipSpace(text, at + 1) != text.size()) return std::nullopt;
+    return members;
 }
