@@ -41,11 +41,15 @@ void Play(const Options& options) {
     Timer::time_point lastFrame = Timer::now() - kFrameTime;
     Timer::time_point nextFrame = Timer::now();
     Timer::time_point lastDrawing;
+    bool isShown = false;
     while (!engine.hasQuit()) {
-        // Input is taken after the wait, so that a tap meets the frame that the player is looking at.
-        std::this_thread::sleep_until(nextFrame);
-        // Until the window is open the game goes on without input and without drawing.
-        if (!display) display = opening.Ready();
+        // Input is taken after the wait, so that a tap meets the frame that the player is looking at. Until the window
+        // is open the game goes on without input and without drawing, and the window's opening ends the wait.
+        if (display) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            display = opening.ReadyBy(nextFrame);
+        }
         if (display) display->window.PollEvents();
 
         const Timer::time_point now = Timer::now();
@@ -55,6 +59,7 @@ void Play(const Options& options) {
         if (!display || (engine.isPaused() && now - lastDrawing < kPausedRedrawTime)) continue;
         lastDrawing = now;
         display->window.Present(display->drawer.Draw());
+        if (!std::exchange(isShown, true)) InstallControllerRumble();
     }
     if (engine.failure()) throw Error(*engine.failure());
 }

@@ -24,7 +24,11 @@ int DisplayOpening::Open(void* opening) {
     } catch (...) {
         self._failure = std::current_exception();
     }
-    self._done.store(true, std::memory_order_release);
+    {
+        const std::scoped_lock lock(self._doneLock);
+        self._done = true;
+    }
+    self._doneChanged.notify_all();
     return 0;
 }
 
@@ -40,9 +44,11 @@ DisplayOpening::~DisplayOpening() {
     }
 }
 
-Display* DisplayOpening::Ready() {
+Display* DisplayOpening::ReadyBy(std::chrono::steady_clock::time_point deadline) {
     if (_display) return _display.get();
-    if (!_done.load(std::memory_order_acquire)) return nullptr;
+    std::unique_lock lock(_doneLock);
+    if (!_doneChanged.wait_until(lock, deadline, [this] { return _done; })) return nullptr;
+    lock.unlock();
     SDL_WaitThread(std::exchange(_thread, nullptr), nullptr);
     if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
     _display = std::move(_opened);

@@ -2,9 +2,11 @@
 // driver's own loading, so they open on a thread of their own while the game loads and takes its first steps.
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "backend/FrameDrawer.h"
@@ -26,9 +28,9 @@ public:
     DisplayOpening(const DisplayOpening&) = delete;
     ~DisplayOpening();
 
-    // Null until the display is open; from then on that display, with its context current on the calling thread.
-    // Throws what kept it from opening.
-    Display* Ready();
+    // Waits until the display is open or the deadline has come, whichever is first. Null until the display is open;
+    // from then on that display, with its context current on the calling thread. Throws what kept it from opening.
+    Display* ReadyBy(std::chrono::steady_clock::time_point deadline);
 
 private:
     static int Open(void* opening);
@@ -38,7 +40,9 @@ private:
     // Written by the thread before it says it is done.
     std::unique_ptr<Display> _opened;
     std::exception_ptr _failure;
-    std::atomic<bool> _done = false;
+    std::mutex _doneLock;
+    std::condition_variable _doneChanged;
+    bool _done = false;
     // One of SDL's own, since SDL frees what it keeps for a thread only when one of its threads ends.
     SDL_Thread* _thread = nullptr;
     std::unique_ptr<Display> _display;

@@ -75,5 +75,6 @@ private:
 void InstallKitDevices() {
     InstallWebClient();
     kits::Install<kits::Browser, SystemBrowser>();
-    kits::Install<kits::Haptics, ControllerRumble>();
 }
+
+void InstallControllerRumble() { kits::Install<kits::Haptics, ControllerRumble>(); }
