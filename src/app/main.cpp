@@ -8,9 +8,11 @@
 #include "app/Application.h"
 #include "backend/DataFolder.h"
 #include "backend/Display.h"
+#include "backend/Gl.h"
 #include "backend/KitDevices.h"
 #include "backend/SoundOutput.h"
 #include "platform/scene/Screen.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ std::string DefaultDataFolder() {
 void Play(const Options& options) {
     Application application(options);
     Engine& engine = application.engine();
+    gl::KeepProgramsIn(Files::DataPath("programs"));
     DisplayOpening opening("Arvend", Screen::current().size());
     InstallKitDevices();
     SoundOutput sound;

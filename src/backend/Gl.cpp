@@ -4,12 +4,93 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Error.h"
+#include "platform/storage/Files.h"
 
 namespace gl {
 namespace {
+
+std::string& ProgramFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// What a kept binary starts with. The check guards against a file cut short, which a driver need not notice.
+struct BinaryHeader {
+    std::array<char, 4> mark{'A', 'R', 'V', 'P'};
+    GLenum format = 0;
+    uint64_t size = 0;
+    uint64_t check = 0;
+};
+
+uint64_t Check(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// Named for all that made it, so that a changed source or another driver never meets an old binary.
+std::string BinaryPath(std::string_view vertexSource, std::string_view fragmentSource) {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    const std::string origin = fmt::format("{}\n{}\n{}\n{}\n{}", text(GL_VENDOR), text(GL_RENDERER), text(GL_VERSION),
+                                           vertexSource, fragmentSource);
+    return fmt::format("{}/{:016x}.bin", ProgramFolder(), Check(origin));
+}
+
+bool CanKeepBinaries() {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return !ProgramFolder().empty() && formats > 0;
+}
+
+bool LoadBinary(GLuint program, const std::string& path) {
+    std::optional<std::string> file;
+    try {
+        file = Files::Read(path);
+    } catch (const Error&) {
+        return false;  // then it is made anew and written again
+    }
+    BinaryHeader header;
+    if (!file || file->size() < sizeof header) return false;
+    std::memcpy(&header, file->data(), sizeof header);
+    const std::string_view binary = std::string_view(*file).substr(sizeof header);
+    if (header.mark != BinaryHeader{}.mark || header.size != binary.size() || header.check != Check(binary))
+        return false;
+    glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+// A cache: a binary that cannot be written is made again next time.
+void SaveBinary(GLuint program, const std::string& path) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::string binary(static_cast<size_t>(length), '\0');
+    BinaryHeader header;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &header.format, binary.data());
+    if (written <= 0) return;
+    binary.resize(static_cast<size_t>(written));
+    header.size = binary.size();
+    header.check = Check(binary);
+
+    std::error_code error;
+    std::filesystem::create_directories(ProgramFolder(), error);
+    const std::string fresh = path + ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
+        if (!out.flush()) return;
+    }
+    std::filesystem::rename(fresh, path, error);
+}
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
     const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
@@ -34,12 +115,19 @@ void CheckComplete(int width, int height) {
 
 }  // namespace
 
+void KeepProgramsIn(std::string folder) { ProgramFolder() = std::move(folder); }
+
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : _id(glCreateProgram()) {
+    const bool isKept = CanKeepBinaries();
+    const std::string path = isKept ? BinaryPath(vertexSource, fragmentSource) : "";
+    if (isKept && LoadBinary(_id, path)) return;
     Attach(_id, GL_VERTEX_SHADER, vertexSource);
     Attach(_id, GL_FRAGMENT_SHADER, fragmentSource);
+    if (isKept) glProgramParameteri(_id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_id);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (linked && isKept) SaveBinary(_id, path);
     if (linked) return;
     std::array<char, 1024> message{};
     glGetProgramInfoLog(_id, message.size(), nullptr, message.data());

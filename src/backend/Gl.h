@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,9 +36,15 @@ using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Texture = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
+// Where linked programs are kept between runs, as the driver's own binaries: the driver's compiler is slow to start
+// (some 10 ms on a software renderer), and a program loaded from its binary needs no compiler at all. Empty keeps
+// none. Set it before the first program is made.
+void KeepProgramsIn(std::string folder);
+
 class Program {
 public:
-    // The sources come without a version line and a default precision. Throws with the compiler's message.
+    // The sources come without a version line and a default precision. Throws with the compiler's message. Loads
+    // the program from its binary where one is kept for the same sources and driver.
     Program(std::string_view vertexSource, std::string_view fragmentSource);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
