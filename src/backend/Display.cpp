@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "backend/GlDriver.h"
 #include "platform/core/Error.h"
 
 Display::Display(const std::string& title, glm::ivec2 size) : window(title, size) {
@@ -12,7 +13,8 @@ Display::Display(const std::string& title, glm::ivec2 size) : window(title, size
     window.ReleaseContext();
 }
 
-DisplayOpening::DisplayOpening(std::string title, glm::ivec2 size) : _title(std::move(title)), _size(size) {
+DisplayOpening::DisplayOpening(std::string title, glm::ivec2 size)
+    : _title(std::move(title)), _size(size), _driverLoading(&LoadGlDriverAhead) {
     _thread = SDL_CreateThread(&DisplayOpening::Open, "display", this);
     if (!_thread) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
 }

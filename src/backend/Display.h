@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "backend/FrameDrawer.h"
 #include "backend/Window.h"
@@ -37,6 +38,7 @@ private:
 
     std::string _title;
     glm::ivec2 _size;
+    std::jthread _driverLoading;
     // Written by the thread before it says it is done.
     std::unique_ptr<Display> _opened;
     std::exception_ptr _failure;

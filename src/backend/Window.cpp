@@ -1,13 +1,12 @@
 #include "backend/Window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <optional>
 #include <string_view>
 
 #include "backend/Gl.h"
+#include "backend/GlDriver.h"
 #include "backend/Sdl.h"
 #include "platform/core/Error.h"
 #include "platform/scene/Engine.h"
@@ -46,16 +45,6 @@ const char* ChooseOffscreenDriver() {
     // Nobody polls an offscreen window, so signals must keep their usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return "offscreen";
-}
-
-// Drivers keep a little memory for good. Once they are unloaded nothing points to it, and the leak check would blame
-// us.
-[[maybe_unused]] void KeepLibrariesLoaded() {
-    const auto keep = [](dl_phdr_info* library, size_t, void*) {
-        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-    };
-    dl_iterate_phdr(keep, nullptr);
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {
@@ -116,7 +105,9 @@ void Window::Open(const std::string& title, unsigned flags) {
     _context = {SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext};
     if (!_context) Fail("Cannot start OpenGL ES 3");
 #ifdef __SANITIZE_ADDRESS__
-    KeepLibrariesLoaded();
+    // Drivers keep a little memory for good. Once they are unloaded nothing points to it, and the leak check would
+    // blame us.
+    KeepLoadedLibraries();
 #endif
 }
 
