@@ -59,6 +59,8 @@ void Play(const Options& options) {
         nextFrame = std::max(nextFrame + kFrameTime, now);
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         sound.Update();
+        // The time until the window opens is spent on what the first frame would otherwise do first.
+        if (!display) FrameDrawer::PrepareContent();
         if (!display || (engine.isPaused() && now - lastDrawing < kPausedRedrawTime)) continue;
         lastDrawing = now;
         display->window.Present(display->drawer.Draw());

@@ -18,6 +18,11 @@ public:
     // of the engine, so another thread may call it.
     const gl::Target& Prepare(glm::ivec2 size);
 
+    // Does ahead, on the engine's thread, the work on the processor that the next Draw would begin with: builds the
+    // meshes in the scene, lays out the interface and draws the glyphs of its texts. It needs no window, so the game
+    // calls it while its display is still opening; the next drawer to draw takes those glyphs over.
+    static void PrepareContent();
+
     // What the last frame showed of the scene.
     const DrawList& drawList() const { return _list; }
 

@@ -63,12 +63,16 @@ InterfaceRenderer::InterfaceRenderer(SpriteTextures& sprites)
     glBindVertexArray(0);
 }
 
-void InterfaceRenderer::Draw(int width, int height) {
-    ui::Draw(_drawing, _atlas);
-    if (_atlas.isFull()) {
-        _atlas.Clear();
-        ui::Draw(_drawing, _atlas);
+void InterfaceRenderer::Paint(ui::Drawing& drawing, GlyphAtlas& atlas) {
+    ui::Draw(drawing, atlas);
+    if (atlas.isFull()) {
+        atlas.Clear();
+        ui::Draw(drawing, atlas);
     }
+}
+
+void InterfaceRenderer::Draw(int width, int height) {
+    Paint(_drawing, *_atlas);
     if (_drawing.batches.empty()) return;
 
     // First, because fetching a sprite's texture may draw it.
@@ -78,7 +82,22 @@ void InterfaceRenderer::Draw(int width, int height) {
     }
     glActiveTexture(GL_TEXTURE0);
     UploadGlyphs();
+    Submit(width, height);
+}
 
+// Sprites are left out: they need a picture drawn first, and the menus begin without them.
+void InterfaceRenderer::Prepare(int width, int height) {
+    const ui::Rect screen{{0, 0}, {width, height}};
+    _drawing.vertices.assign(3, {});
+    _drawing.indices = {0, 1, 2};
+    _drawing.batches = {{.source = Source::Nothing, .clip = screen, .indexCount = 3},
+                        {.source = Source::Glyphs, .clip = screen, .indexCount = 3}};
+    _textures.assign(_drawing.batches.size(), _atlasTexture.id());
+    glActiveTexture(GL_TEXTURE0);
+    Submit(width, height);
+}
+
+void InterfaceRenderer::Submit(int width, int height) {
     glBindVertexArray(_vertexArray.id());
     gl::Upload(GL_ARRAY_BUFFER, _vertices, _drawing.vertices, GL_STREAM_DRAW);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, _drawing.indices, GL_STREAM_DRAW);
@@ -108,11 +127,11 @@ void InterfaceRenderer::Draw(int width, int height) {
 }
 
 void InterfaceRenderer::UploadGlyphs() {
-    const GlyphAtlas::Rows rows = _atlas.TakeChangedRows();
+    const GlyphAtlas::Rows rows = _atlas->TakeChangedRows();
     if (rows.begin == rows.end) return;
     glBindTexture(GL_TEXTURE_2D, _atlasTexture.id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, GlyphAtlas::kSide, rows.end - rows.begin, GL_RED, GL_UNSIGNED_BYTE,
-                    &_atlas.pixels()[static_cast<size_t>(rows.begin) * GlyphAtlas::kSide]);
+                    &_atlas->pixels()[static_cast<size_t>(rows.begin) * GlyphAtlas::kSide]);
 }
 
 const InterfaceRenderer::Shader& InterfaceRenderer::ShaderFor(Source source) const {

@@ -1,6 +1,7 @@
 // Draws the canvases over whatever the bound framebuffer holds.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "backend/Gl.h"
@@ -12,8 +13,19 @@ class InterfaceRenderer {
 public:
     explicit InterfaceRenderer(SpriteTextures& sprites);
 
+    // The glyphs are set once, before the first Draw.
+    bool hasGlyphs() const { return _atlas != nullptr; }
+    void UseGlyphs(std::unique_ptr<GlyphAtlas> atlas) { _atlas = std::move(atlas); }
+
     // The size is the viewport's, in pixels. Depth test, culling and blending are left off.
     void Draw(int width, int height);
+
+    // Draws nothing with each program and state that Draw uses for shapes and glyphs, which readies the driver for
+    // them. It needs no glyphs.
+    void Prepare(int width, int height);
+
+    // Lays out what the canvases show into `drawing`, drawing new glyphs into `atlas`; it touches no OpenGL.
+    static void Paint(ui::Drawing& drawing, GlyphAtlas& atlas);
 
 private:
     struct Shader {
@@ -24,10 +36,11 @@ private:
     };
 
     void UploadGlyphs();
+    void Submit(int width, int height);
     const Shader& ShaderFor(ui::Drawing::Source source) const;
 
     SpriteTextures& _sprites;
-    GlyphAtlas _atlas;
+    std::unique_ptr<GlyphAtlas> _atlas;
     ui::Drawing _drawing;
     std::vector<GLuint> _textures;  // one for each batch
 
