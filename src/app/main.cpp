@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "backend/DataFolder.h"
 #include "backend/Display.h"
+#include "backend/FrameDrawer.h"
 #include "backend/Gl.h"
 #include "backend/KitDevices.h"
 #include "backend/SoundOutput.h"

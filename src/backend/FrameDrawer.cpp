@@ -1,6 +1,7 @@
 #include "backend/FrameDrawer.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/PerRun.h"
 #include "platform/graphics/Camera.h"
@@ -33,7 +34,7 @@ const gl::Target& FrameDrawer::Draw() {
     DrawScene();
     _frame->Bind();
     if (!_interface.hasGlyphs()) {
-        std::unique_ptr<GlyphAtlas> prepared = std::move(PerRun<Ahead>().glyphs);
+        std::unique_ptr<GlyphAtlas> prepared = std::exchange(PerRun<Ahead>(), {}).glyphs;
         _interface.UseGlyphs(prepared ? std::move(prepared) : std::make_unique<GlyphAtlas>());
     }
     _interface.Draw(screen.width, screen.height);

@@ -29,6 +29,9 @@ public:
     ui::GlyphImage Draw(const ui::GlyphKey& key) override;
     char32_t IconCode(std::string_view name) override;
 
+    // How many looks of characters it has drawn since it was last cleared, blanks included.
+    size_t glyphCount() const { return _images.size(); }
+
     // A glyph found no room and came out blank. `Clear` makes room; all glyphs must then be asked for again.
     bool isFull() const { return _isFull; }
     void Clear();

@@ -59,6 +59,8 @@ public:
 
     // One geometry for each material slot.
     const std::vector<std::shared_ptr<Geometry>>& sections() const;
+    // Whether `sections` has been asked for, and so costs nothing more.
+    bool isBuilt() const { return !_sections.empty(); }
 
 private:
     mutable std::vector<std::shared_ptr<Geometry>> _sections;
