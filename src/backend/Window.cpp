@@ -17,18 +17,16 @@ namespace {
 
 constexpr int kSmallestSide = 240;
 
+// The copy reads where it is from the pixel's place and not from an interpolated input: a software renderer compiles
+// code of its own for each set of inputs, and the smoothing pass of the scene has none either.
 constexpr char kCopyVertex[] = R"(
-out vec2 place;
-void main() {
-    place = vec2(float(gl_VertexID / 2), float(gl_VertexID % 2)) * 2.0;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-})";
+void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })";
 
 constexpr char kCopyFragment[] = R"(
 uniform sampler2D frame;
-in vec2 place;
+uniform vec2 size;  // of the viewport
 out vec4 pixel;
-void main() { pixel = texture(frame, place); })";
+void main() { pixel = texture(frame, gl_FragCoord.xy / size); })";
 
 [[noreturn]] void Fail(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
 
@@ -181,6 +179,7 @@ void Window::Copy(const gl::Target& frame) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frame.texture());
     glUniform1i(_copy->Uniform("frame"), 0);
+    glUniform2f(_copy->Uniform("size"), static_cast<float>(_size.x), static_cast<float>(_size.y));
     glBindVertexArray(_noInputs->id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
