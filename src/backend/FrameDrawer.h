@@ -14,8 +14,8 @@ public:
     // At the size of the engine's Screen. Hand the result to Window::Present, or Read it for its pixels.
     const gl::Target& Draw();
 
-    // Draws an empty frame of that size in pixels, which readies the driver for the first real one. It touches nothing
-    // of the engine, so another thread may call it.
+    // Draws a frame of that size in pixels that shows nothing, with each kind of draw that a menu's frame makes, which
+    // readies the driver for the first real one. It touches nothing of the engine, so another thread may call it.
     const gl::Target& Prepare(glm::ivec2 size);
 
     // Does ahead, on the engine's thread, the work on the processor that the next Draw would begin with: builds the
