@@ -11,6 +11,7 @@
 #include "backend/FrameDrawer.h"
 #include "backend/Window.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/scene/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "soak/Marathon.h"
@@ -158,6 +159,34 @@ void LaunchToFirstMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(LaunchToFirstMenu)->Unit(benchmark::kMillisecond);
+
+// The first frame drawn of the first menu, in a new context of the driver. With the argument 1 it comes as in the game:
+// after the drawer's warm-up and with the content prepared while the window opened; with 0 neither was done; 2 is the
+// frame after the first, for comparison. Under callgrind (bench/instructions.py) the frame is counted alone.
+void FirstDrawnMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Driver driver({});
+        Bot(driver).AwaitNode("Gdpr");
+        const Window window{Window::Offscreen{}};
+        FrameDrawer drawer;
+        if (state.range(0)) {
+            drawer.Prepare(Screen::current().size());
+            glFinish();
+            FrameDrawer::PrepareContent();
+        }
+        if (state.range(0) == 2) {
+            drawer.Draw();
+            glFinish();
+        }
+        state.ResumeTiming();
+        measure::BeginCounting();
+        drawer.Draw();
+        glFinish();
+        measure::EndCounting(1);
+    }
+}
+BENCHMARK(FirstDrawnMenu)->Arg(0)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Draws every frame of the first two levels, the arena among them, at 800 x 600. A frame may take 16.7 ms. With the
 // argument 1 a light casts shadows, whatever the levels ask for.
