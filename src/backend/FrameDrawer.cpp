@@ -42,7 +42,8 @@ const gl::Target& FrameDrawer::Draw() {
 }
 
 // The software renderer compiles code for each program, with the inputs and state it is drawn with, when it is first
-// drawn so; here that is the sky, a solid surface, the shapes and glyphs of the interface and the copy to the window.
+// drawn so. Here that is the sky, a solid surface, the smoothing pass and the shapes and glyphs of the interface; the
+// window's own Prepare adds its copy.
 const gl::Target& FrameDrawer::Prepare(glm::ivec2 size) {
     Fit(size);
     // Three vertices on one point, at the eye: drawn and clipped away.
