@@ -29,9 +29,11 @@ local falling = [
   motion.state('Flip', clip('Flip'), next='Fall'),
   motion.state('FallLoose', clip('Flail'), trigger='t_PlanetLoose', fade=0.1),
 ];
+// Only from the island: the jump sends the hero to his first point, and a second one would send him past his enemy.
 local standing = [
   motion.state('Intro', clip('Idle')),
-  motion.state('Jump', posed(0.2, poses.rest, poses.kneel, { Jump: 0.19 }), trigger='t_Jump', next='Flip', fade=0.06),
+  motion.state('Jump', posed(0.2, poses.rest, poses.kneel, { Jump: 0.19 }), next='Flip', fade=0.06)
+  + { transitions+:: [motion.transition('Intro', 'Jump', 't_Jump', fade=0.06)] },
   motion.state('FacingCamera', motion.still(facing(180)), layer=1),
   motion.state('Turning', motion.change(jumpSeconds, facing(180), facing(0), 'InQuad'), layer=1, trigger='t_Turn'),
 ];

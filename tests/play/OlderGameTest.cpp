@@ -6,6 +6,7 @@
 #include "legacy/enemies/Hands.h"
 #include "legacy/enemies/PlanetView.h"
 #include "legacy/hero/PlayerView.h"
+#include "legacy/hud/Panels.h"
 #include "legacy/shop/Helmets.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
