@@ -65,6 +65,22 @@ TEST_F(OlderGameTest, TheTutorialStopsTimeAtTheFirstEnemyAndItsClickIsNoTap) {
     EXPECT_FALSE(IsVisible("Tutorial_Ok"));
 }
 
+// The first press takes the menu away. A second start of the run, as a press during the dive once made, leaves the
+// hero on his way to his first enemy instead of sending him past it.
+TEST_F(OlderGameTest, TheRunStartsOnceHoweverOftenItIsStarted) {
+    Launch();
+    player->Click("Start");
+    player->Wait(0.2f);
+    EXPECT_FALSE(IsVisible("Start"));
+    EXPECT_FALSE(IsVisible("Open_Shop"));
+    player->Wait(0.5f);
+    hero().StartGame();
+    player->PassTutorial();
+    player->Strike(Aim::Regular);
+    player->Await("the strike", [] { return state().score > 0; });
+    EXPECT_TRUE(state().alive);
+}
+
 TEST_F(OlderGameTest, AStrikeScoresItsPercentageOnceAndPaysCoins) {
     Launch();
     player->StartRun();
@@ -304,7 +320,12 @@ TEST_F(OlderGameTest, TheOfferToContinueShowsTheEnemyAtWhichTheHeroFell) {
         }
         player->Strike(Aim::Miss);
         AwaitWidget("Continue_Yes");
-        EXPECT_EQ(shown(), hero().enemy->modelName());
+        EXPECT_EQ(shown(), hero().enemy->name);
+        // An enemy's model goes two seconds after its last blow; the picture may be asked for after that.
+        hero().enemy->object().FindChild(hero().enemy->name)->Destroy();
+        driver->Step();
+        Scenes::FindObject("Below")->Get<legacy::EnemyPicture>()->ShowEnemy();
+        EXPECT_EQ(shown(), hero().enemy->name);
         EXPECT_EQ(hero().enemy->isBoss(), shown().starts_with("1_"));
     }
 }

@@ -28,6 +28,7 @@ void PlanetView::Init(std::shared_ptr<Planet> planet, Ref<SceneObject> enemyMode
     _cameraShake = Scenes::FindFirst<CameraShake>();
 
     _enemyView = Instantiate(enemyModel, object().position(), enemyModel->rotation(), object());
+    name = _enemyView->name;
     animatorEnemy = _enemyView->Find<Animator>();
     _handsController = _enemyView->FindInChildren<HandsController>();
     planetSettings = std::move(planet);
@@ -51,7 +52,7 @@ void PlanetView::SetLife(int lives) {
 
 void PlanetView::SetCameraPosition(int lives) {
     if (lives > 0) {
-        cameraPosition = bossPositions.at(_enemyView->name.at(0) - '1').positions.at(0);
+        cameraPosition = bossPositions.at(name.at(0) - '1').positions.at(0);
         cameraPosition->SetLocalPosition(settings().enemySettings.bossCameraPosition);
         cameraPosition->SetLocalEulerAngles(settings().enemySettings.bossCameraRotation);
     } else {

@@ -39,6 +39,8 @@ public:
 
     std::shared_ptr<Planet> planetSettings;
     Ref<SceneObject> cameraPosition;
+    // Of the planet's or boss's model that it holds, kept since the model goes two seconds after its last blow.
+    std::string name;
 
     void Init(std::shared_ptr<Planet> planet, Ref<SceneObject> enemyModel);
 
@@ -48,8 +50,6 @@ public:
     // From its centre to where the hero strikes.
     [[nodiscard]] float height() const;
     [[nodiscard]] const Ref<HandsController>& GetHandsController() const { return _handsController; }
-    // Of the planet's or boss's model that it holds.
-    [[nodiscard]] const std::string& modelName() const { return _enemyView->name; }
 
     void DamageEnemy() override;
     void SetLife(int lives);

@@ -61,7 +61,7 @@ void EnemyPicture::ShowEnemy() {
     const Ref<PlanetView>& enemy = ApplicationScript::Find()->controller->playerController->enemy;
     if (!enemy) return;
     const auto drawn = std::ranges::find_if(pictures, [&](const Ref<ModelSprite>& picture) {
-        return picture->model && picture->model->name == enemy->modelName();
+        return picture->model && picture->model->name == enemy->name;
     });
     if (drawn != pictures.end()) object().Get<ui::Image>()->sprite = *drawn;
 }
