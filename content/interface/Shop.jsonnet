@@ -21,10 +21,20 @@ local slot(i) = w.card('Helmet_%d' % i, [
 local page = w.grid('Page', std.makeArray(slotsPerPage, slot), [88, 88], spacing=8, columns=4);
 
 local showPrice = c.setNumber('Label', c.get.helmetPrice);
+// Built as the upgrade cards' buttons are: the green greys while the coins fall short, so that a tap that only sounds a
+// refusal comes as no surprise.
+local buy =
+  local short = w.buttonShape('Short', [], w.colors.grey, 190, 64) + w.hidden;
+  local showShort(value) = c.activate('Short', value);
+  local showAffordable = c.compare(c.get.coins, 'LT', c.get.helmetPrice, showShort(true), showShort(false));
+  w.blankButton('Shop_Buy', [], width=190) + w.holding([
+    short,
+    w.row('Terms', [w.coin(), w.label('Label', '0', 25) + w.snug], spacing=8) + w.fill(15, 3, 15, 9),
+  ]) + w.with([e.state([e.helmets([showPrice, showAffordable])]), e.player([e.its.coins([showAffordable])])]);
 local offer = w.group('Offer', [
   w.label('Explanation', '#Shop_Unlock_Random', 20) + w.wrapped + w.across('top', 62, -4) + w.portrait(w.across('top', 30)),
   w.column('Buttons', portraitAxis='Horizontal', align='bottom', children=[
-    w.button('Shop_Buy', '0', w.coin(), width=190) + w.with([e.state([e.helmets([showPrice])])]),
+    buy,
     parts.adButton('Shop_Ad', '#Free', 190, 64),
   ]),
 ]);

@@ -214,8 +214,14 @@ TEST_F(ProgressScreensTest, TheThirdLookCanBePlayedOnlyFromItsLevel) {
 
 TEST_F(ProgressScreensTest, AHelmetIsDrawnFromThePageInViewPaidForAndWorn) {
     ReachMenuWith(R"({"Rubies": 60})");
+    // Grey while the coins fall short, as a card is.
+    const auto isGrey = [] {
+        const Ref<SceneObject> grey = Driver::FindWidget("Shop_Buy")->object->FindChild("Short");
+        return grey && grey->activeSelf();
+    };
     EXPECT_TRUE(HasNews("Open_Shop"));
     Press("Open_Shop");
+    EXPECT_FALSE(isGrey());
     Press("Helmet_2");
     EXPECT_EQ(WornHelmet(), 0) << "it is locked";
     Press("Helmet_1");
@@ -231,6 +237,7 @@ TEST_F(ProgressScreensTest, AHelmetIsDrawnFromThePageInViewPaidForAndWorn) {
     EXPECT_GE(WornHelmet(), 8);
     EXPECT_EQ(CountVisible("Selected"), 1);
     EXPECT_GT(NumberOn("Shop_Buy"), price);
+    EXPECT_TRUE(isGrey());
 
     Press("Shop_Buy");
     EXPECT_EQ(state().coins, 60 - price) << "the next is too dear";
