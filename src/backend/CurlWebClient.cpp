@@ -30,19 +30,24 @@ struct Curl {
         return curl.whyNot.empty() ? &curl : nullptr;
     }
 
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+// Each function the transfers use, named without the library's prefix.
+#define ARVEND_CURL_FUNCTIONS(X) \
+    X(global_init)               \
+    X(easy_init)                 \
+    X(easy_setopt)               \
+    X(easy_getinfo)              \
+    X(easy_strerror)             \
+    X(easy_cleanup)              \
+    X(multi_init)                \
+    X(multi_add_handle)          \
+    X(multi_remove_handle)       \
+    X(multi_perform)             \
+    X(multi_poll)                \
+    X(multi_info_read)           \
+    X(multi_cleanup)
+#define ARVEND_CURL_POINTER(name) decltype(&curl_##name) name = nullptr;
+    ARVEND_CURL_FUNCTIONS(ARVEND_CURL_POINTER)
+#undef ARVEND_CURL_POINTER
     std::string whyNot;
 
 private:
@@ -57,21 +62,12 @@ private:
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             if (!function && whyNot.empty()) whyNot = std::string("libcurl lacks ") + name;
         };
-        find(global_init, "curl_global_init");
-        find(easy_init, "curl_easy_init");
-        find(easy_setopt, "curl_easy_setopt");
-        find(easy_getinfo, "curl_easy_getinfo");
-        find(easy_strerror, "curl_easy_strerror");
-        find(easy_cleanup, "curl_easy_cleanup");
-        find(multi_init, "curl_multi_init");
-        find(multi_add_handle, "curl_multi_add_handle");
-        find(multi_remove_handle, "curl_multi_remove_handle");
-        find(multi_perform, "curl_multi_perform");
-        find(multi_poll, "curl_multi_poll");
-        find(multi_info_read, "curl_multi_info_read");
-        find(multi_cleanup, "curl_multi_cleanup");
+#define ARVEND_CURL_FIND(name) find(name, "curl_" #name);
+        ARVEND_CURL_FUNCTIONS(ARVEND_CURL_FIND)
+#undef ARVEND_CURL_FIND
         if (whyNot.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) whyNot = "libcurl cannot start";
     }
+#undef ARVEND_CURL_FUNCTIONS
 };
 
 class Transfer {
