@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/PagedScroll.h"
+#include "platform/ui/Text.h"
 #include "play/MenusPlayTest.h"
 
 namespace {
@@ -189,6 +190,14 @@ TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
     for (const char* widget : {"Language", "Option_2"}) Press(widget);
     EXPECT_EQ(TextOf("Level_Leg"), "第 1 级") << "a word for both a level bought and a level played";
     EXPECT_EQ(TextOf("Level"), "第 3 级");
+}
+
+TEST_F(ProgressScreensTest, PowerAtTheIntegerEdgeStopsAtTheLargestItCanShow) {
+    ReachMenuWith(R"({"Level_CurI": 2, "Equip_Arm": 100, "Equip_Shoulder": 100, "Equip_Leg": 100})");
+    // The largest int that a float holds: the hero's power is kept in one.
+    const std::string largest = "2147483520";
+    EXPECT_EQ(Driver::FindWidget("Power")->object->FindChild("Value")->Get<ui::Text>()->text, largest);
+    EXPECT_EQ(TextOf("Gain"), "+" + largest + " Power");
 }
 
 TEST_F(ProgressScreensTest, TheBuyRoutineBlocksInputUntilItHasRefreshedItsCard) {

@@ -13,7 +13,8 @@ float Power(float base, int exponent) { return std::pow(base, static_cast<float>
 
 int LevelNumber(int levelI) { return Math::SaturatingAdd(levelI, 1); }
 
-int Scaled(float factor, int value) { return Math::RoundToInt(factor * static_cast<float>(value)); }
+// Powers are kept as floats on the entities, so they saturate where a float still holds them as an int.
+int Scaled(float factor, int value) { return Math::RoundToFloatInt(factor * static_cast<float>(value)); }
 
 // Answers the query from the table, or from an empty one when it is unset.
 template <class Table, class Query, class... Arguments>
@@ -115,12 +116,13 @@ int GameConfig::Calc_Power_Player() const {
     Contexts& contexts = Contexts::sharedInstance();
     const float equipment =
         contexts.Services.Equip->Calc_Equip_Power(contexts, Utils::StaticPlayer(contexts).id().Value);
-    return Math::RoundToInt(equipment + _power_Player_Base);
+    return Math::RoundToFloatInt(equipment + _power_Player_Base);
 }
 
 int GameConfig::Calc_Power_Enemy(int levelI) const {
-    if (levelI <= 0) return Math::RoundToInt(_power_Enemy_Base);
-    return Math::RoundToInt(Power(_power_Enemy_Mult, LevelNumber(levelI)) * _power_Enemy_Base * _power_Enemy_Mult2);
+    if (levelI <= 0) return Math::RoundToFloatInt(_power_Enemy_Base);
+    return Math::RoundToFloatInt(Power(_power_Enemy_Mult, LevelNumber(levelI)) * _power_Enemy_Base *
+                                 _power_Enemy_Mult2);
 }
 
 int GameConfig::Calc_Power_Boss(int levelI) const { return Scaled(_power_Boss_Mult, Calc_Power_Enemy(levelI)); }
@@ -131,9 +133,9 @@ int GameConfig::Calc_Power_MegaBoss(int levelI) const { return Scaled(_power_Meg
 
 int GameConfig::Calc_Equip_Power(int levelI) const {
     if (levelI == 0) return 0;
-    if (levelI <= 1) return Math::RoundToInt(_equip_Power_Base);
+    if (levelI <= 1) return Math::RoundToFloatInt(_equip_Power_Base);
     const float extra = LookUp(_powerDiffs, &EquipLevel_To_EquipPowerDiff_SObj::GetValue, levelI);
-    return Math::RoundToInt(extra + Power(_equip_Power_Mult, levelI) * _equip_Power_Base);
+    return Math::RoundToFloatInt(extra + Power(_equip_Power_Mult, levelI) * _equip_Power_Base);
 }
 
 int GameConfig::Calc_Equip_PriceInternal(int levelI) const {

@@ -77,6 +77,10 @@ template <class T>
 [[nodiscard]] inline int RoundToInt(float value) { return TruncateToInt(std::nearbyint(value)); }
 [[nodiscard]] inline int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
 [[nodiscard]] inline int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+// The largest int that a float holds, 2^31 - 128: a count kept in a float saturates here, so that it never reads back
+// as 2^31, which no int holds.
+inline constexpr int kMaxIntInFloat = 2147483520;
+[[nodiscard]] inline int RoundToFloatInt(float value) { return std::min(RoundToInt(value), kMaxIntInFloat); }
 
 [[nodiscard]] constexpr int Saturate(int64_t value) {
     return static_cast<int>(Clamp<int64_t>(value, INT32_MIN, INT32_MAX));

@@ -93,8 +93,8 @@ TEST_F(Formulas, VeryLateLevelsSaturate) {
     for (const int levelI : {300, 5000, INT_MAX}) {
         staticPlayer().ReplaceLevel_CurI(levelI);
         EXPECT_EQ(config().Calc_Coins_SkipCurLevel(), INT_MAX);
-        EXPECT_EQ(PowerOf(EnemyTypeIds::Boss, levelI), INT_MAX);
-        EXPECT_EQ(config().Calc_Equip_Power(levelI), INT_MAX);
+        EXPECT_EQ(PowerOf(EnemyTypeIds::Boss, levelI), Math::kMaxIntInFloat);
+        EXPECT_EQ(config().Calc_Equip_Power(levelI), Math::kMaxIntInFloat);
     }
 }
 
