@@ -1,20 +1,32 @@
 #include "platform/entities/System.h"
 
+#include "platform/core/Error.h"
+
+namespace {
+
+// Runs in every frame: until a system throws, it neither allocates nor formats.
+template <void (System::*step)()>
+void RunGuarded(const std::vector<std::unique_ptr<System>>& systems) {
+    for (const auto& system : systems) {
+        try {
+            (system.get()->*step)();
+        } catch (const std::exception& error) {
+            detail::LogCaught(error, system.get());
+        }
+    }
+}
+
+}  // namespace
+
 void Feature::Initialize() {
     for (const auto& system : _systems) system->Initialize();
 }
 
-void Feature::Execute() {
-    for (const auto& system : _systems) system->Execute();
-}
+void Feature::Execute() { RunGuarded<&System::Execute>(_systems); }
 
-void Feature::Cleanup() {
-    for (const auto& system : _systems) system->Cleanup();
-}
+void Feature::Cleanup() { RunGuarded<&System::Cleanup>(_systems); }
 
-void Feature::TearDown() {
-    for (const auto& system : _systems) system->TearDown();
-}
+void Feature::TearDown() { RunGuarded<&System::TearDown>(_systems); }
 
 void ReactiveSystemBase::Execute() {
     if (_collector.entities().empty()) return;

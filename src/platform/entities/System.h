@@ -24,7 +24,10 @@ public:
     virtual void TearDown() {}
 };
 
-// Runs each step on its systems in the order in which they were added. An error in one ends the step.
+// Runs each step on its systems in the order in which they were added. An error in one system is logged under its type
+// name and counted, and the later systems still take the step, so that the destroy systems and the clean-up at the end
+// of a pass always run and no command outlives its pass. Initialize is not guarded: a system that cannot start stops
+// start-up, rather than leave half a game to run.
 class Feature : public System {
 public:
     Feature() = default;

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "TinyContext.h"
+#include "platform/core/Log.h"
+#include "support/EngineTest.h"
 
 namespace tiny {
 namespace {
@@ -98,16 +100,17 @@ TEST(ReactiveSystems, MayEndBeforeOrAfterTheirContext) {
     things.reset();
 }
 
+struct Marker : System {
+    Marker(std::string& trace, std::string name) : trace(trace), name(std::move(name)) {}
+    void Initialize() override { trace += " i" + name; }
+    void Execute() override { trace += " e" + name; }
+    void Cleanup() override { trace += " c" + name; }
+    void TearDown() override { trace += " t" + name; }
+    std::string& trace;
+    std::string name;
+};
+
 TEST(Features, RunEachStepOnNestedSystemsInOrder) {
-    struct Marker : System {
-        Marker(std::string& trace, std::string name) : trace(trace), name(std::move(name)) {}
-        void Initialize() override { trace += " i" + name; }
-        void Execute() override { trace += " e" + name; }
-        void Cleanup() override { trace += " c" + name; }
-        void TearDown() override { trace += " t" + name; }
-        std::string& trace;
-        std::string name;
-    };
     std::string trace;
     Feature root;
     root.Add<Feature>("inner").Add<Marker>(trace, "1");
@@ -118,6 +121,46 @@ TEST(Features, RunEachStepOnNestedSystemsInOrder) {
     root.Cleanup();
     root.TearDown();
     EXPECT_EQ(trace, " i1 i2 e1 e2 c1 c2 t1 t2");
+}
+
+struct Faulty : System {
+    void Execute() override { throw Error("cannot execute"); }
+    void Cleanup() override { throw Error("cannot clean up"); }
+    void TearDown() override { throw Error("cannot tear down"); }
+};
+
+// Destroys what is flagged, as the last systems of a pass do with its commands.
+struct Destroyer : System {
+    explicit Destroyer(Things& things) : flagged(things.GetGroup(With<Gone>())) {}
+    void Execute() override {
+        for (Thing& thing : flagged) thing.Destroy();
+    }
+    Group<Thing>& flagged;
+};
+
+using FeaturesWithAFaultySystem = EngineTest;
+
+TEST_F(FeaturesWithAFaultySystem, NameItAndStillRunTheRestOfEachStep) {
+    Things things;
+    things.Create(Gone{});
+    std::string trace;
+    Feature root("Systems");
+    Feature& commands = root.Add<Feature>("CommandSystems");
+    commands.Add<Faulty>();
+    commands.Add<Marker>(trace, "1");
+    root.Add<Feature>("DestroySystems").Add<Destroyer>(things);
+    root.Add<Marker>(trace, "2");
+
+    const int errorsBefore = Log::errorCount();
+    root.Execute();
+    root.Cleanup();
+    root.TearDown();
+    EXPECT_EQ(trace, " e1 e2 c1 c2 t1 t2");
+    EXPECT_EQ(things.count(), 0);
+    EXPECT_EQ(Log::errorCount(), errorsBefore + 3);
+    const std::string name = " [tiny::(anonymous namespace)::Faulty]";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("error: cannot execute" + name, "error: cannot clean up" + name,
+                                                   "error: cannot tear down" + name));
 }
 
 }  // namespace
