@@ -1,5 +1,6 @@
 #include "game/settings/SavedChoices.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -23,15 +24,26 @@ Lang SavedLang() {
     return saved == Lang::Ru || saved == Lang::Zh ? saved : Lang::Eng;
 }
 
-std::string CountryCodeIn(const std::string& answer) {
-    try {
-        std::string code = nlohmann::json::parse(answer).value("countryCode", GdprIds::country_error_na);
-        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return code;
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(error.what());
-        return GdprIds::country_error_na;
-    }
+// The service is not ours and may answer anything, so none of its answer goes to the log.
+std::string NoCountry(std::string_view why) {
+    Log::Error("The country look-up gave no country: " + std::string(why));
+    return GdprIds::country_error_na;
+}
+
+// Only a code of two letters is taken from the answer, in small letters.
+std::string CountryCodeIn(const kits::WebRequest& answer) {
+    if (answer.status < 200 || answer.status > 299) return NoCountry("status " + std::to_string(answer.status));
+    const nlohmann::json body = nlohmann::json::parse(answer.text, nullptr, /*allow_exceptions=*/false);
+    if (!body.is_object()) return NoCountry("the answer is not a JSON object");
+    const auto field = body.find("countryCode");
+    if (field == body.end()) return GdprIds::country_error_na;
+
+    const std::string* code = field->get_ptr<const std::string*>();
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!code || code->size() != 2 || !std::ranges::all_of(*code, isLetter)) return NoCountry("no code of two letters");
+    std::string lower = *code;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
 }
 
 bool SavedSwitch(const char* key) { return Prefs::GetInt(key, 1) == 1; }
@@ -61,7 +73,7 @@ Routine Lang_Init_System::GetRequest(Contexts& contexts, std::string address) {
     const std::shared_ptr<const kits::WebRequest> request = kits::WebGet(address);
     while (!request->isDone) co_await NextFrame();
     contexts.gameState.ReplaceLocation_CountryCode(request->isNetworkError ? GdprIds::placement_no_internet
-                                                                           : CountryCodeIn(request->text));
+                                                                           : CountryCodeIn(*request));
 }
 
 void Lang_Init_System::WritePrefs(Contexts& contexts) {

@@ -9,8 +9,6 @@
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
-using testing::SizeIs;
-
 namespace {
 
 struct SavedChoicesTest : GameTest {
@@ -30,24 +28,30 @@ struct SavedChoicesTest : GameTest {
     }
 };
 
-TEST_F(SavedChoicesTest, TheCountryComesFromTheLookupsAnswer) {
+TEST_F(SavedChoicesTest, TheCountryIsOnlyAGoodAnswersCodeOfTwoLetters) {
+    const std::string noCountry = "error: The country look-up gave no country: ";
     const struct {
-        std::string body, country;
-        int errors;
+        std::string status, body, country, error;
     } cases[] = {
-        {R"({"status": "success", "countryCode": "DE"})", "de", 0},
-        {R"({"status": "fail"})", "n/a", 0},
-        {R"({"countryCode": 49})", "n/a", 1},
-        {R"(["DE"])", "n/a", 1},
-        {"<html>\xff Bad gateway", "n/a", 1},
+        {"200 OK", R"({"status": "success", "countryCode": "DE"})", "de", ""},
+        {"200 OK", R"({"status": "fail"})", "n/a", ""},
+        {"404 Not Found", "<html>Not found</html>", "n/a", noCountry + "status 404"},
+        {"500 Internal Server Error", R"({"countryCode": "DE"})", "n/a", noCountry + "status 500"},
+        {"200 OK", R"({"countryCode": ")" + std::string(100'000, 'D') + "\"}", "n/a",
+         noCountry + "no code of two letters"},
+        {"200 OK", R"({"countryCode": "49"})", "n/a", noCountry + "no code of two letters"},
+        {"200 OK", R"({"countryCode": 49})", "n/a", noCountry + "no code of two letters"},
+        {"200 OK", R"(["DE"])", "n/a", noCountry + "the answer is not a JSON object"},
+        {"200 OK", "<html>\xff Bad gateway", "n/a", noCountry + "the answer is not a JSON object"},
     };
     const LoopbackServer server;
-    for (const auto& [body, country, errors] : cases) {
-        SCOPED_TRACE(body);
+    for (const auto& [status, body, country, error] : cases) {
+        SCOPED_TRACE(status + " " + body.substr(0, 40));
         StartWithLookupAt(server.address);
-        server.Answer("HTTP/1.0 200 OK\r\n\r\n" + body);
+        server.Answer("HTTP/1.0 " + status + "\r\n\r\n" + body);
         EXPECT_EQ(AwaitCountry(), country);
-        EXPECT_THAT(TakeErrors(), SizeIs(errors));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error});
     }
 }
 
