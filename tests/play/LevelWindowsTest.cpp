@@ -1,8 +1,11 @@
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "ecs/Contexts.h"
+#include "fight/progress/Upgrades.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Enum.h"
+#include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -43,6 +46,16 @@ protected:
         bot->Wait(0.5f);
         EXPECT_GT(state().purse, 0);
         return state().purse;
+    }
+
+    // The store as a kill would leave it: the file on disk, with no pause or quit to write it first.
+    [[nodiscard]] nlohmann::json SavedOnDisk() const {
+        return nlohmann::json::parse(Files::Read(folder / "prefs.json").value());
+    }
+    void ExpectSaved(int levelI, int coins) const {
+        const nlohmann::json saved = SavedOnDisk();
+        EXPECT_EQ(saved.value("Level_CurI", -1), levelI);
+        EXPECT_EQ(saved.value("Rubies", -1), coins);
     }
 
     // Fights on until the bar is on for the enemy of that index.
@@ -245,6 +258,102 @@ TEST_F(LevelWindowsTest, SkipIsOfferedOnlyWhileTheBarIsOnAndPassesOneLevel) {
     EXPECT_EQ(state().level, 11);
     EXPECT_EQ(state().coins, reward);
     EXPECT_EQ(Sent("level_skip"), 1);
+}
+
+TEST_F(LevelWindowsTest, AWonLevelIsSavedAsWonFromItsVictoryWindowUntilTheMenuAndPaidOnce) {
+    constexpr int kCoins = 100;
+    enum class Stop { Pause, Quit };
+    struct Case {
+        const char* moment;
+        int levelI, nextLevelI;
+        bool isWatched;
+        float afterWindowSec;  // Below 0 while the window shows.
+        Stop stop;
+    };
+    // At the fifth level the window leaves through an interstitial, the fade and the landing. Before the tenth comes a
+    // boss level, after which the tenth is still to play.
+    const Case cases[] = {
+        {"on show", 4, 5, false, -1, Stop::Pause},
+        {"on show", 4, 5, false, -1, Stop::Quit},
+        {"after the advertisement", 4, 5, true, -1, Stop::Pause},
+        {"after the advertisement", 4, 5, true, -1, Stop::Quit},
+        {"during the interstitial", 4, 5, false, 0.5f, Stop::Pause},
+        {"during the interstitial", 4, 5, false, 2, Stop::Quit},
+        {"during the fade", 4, 5, true, 0.5f, Stop::Pause},
+        {"during the landing", 4, 5, false, 4.5f, Stop::Quit},
+        {"on a boss level", 9, 9, false, -1, Stop::Quit},
+    };
+    for (const Case& when : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} at level {}, {}", when.moment, when.levelI, when.stop == Stop::Pause ? "paused" : "quit"));
+        LaunchAtLevel(when.levelI, fmt::format(R"({}, "Rubies": {})", kWellEquipped, kCoins));
+        bot->StartLevel();
+        bot->FightToVictory();
+        bot->Wait(0.5f);
+        const int purse = state().purse;
+        ASSERT_GT(purse, 0);
+        if (when.nextLevelI == when.levelI) {
+            ASSERT_EQ(Contexts::sharedInstance().gameState.level_CurData().LevelType, LevelType::Boss);
+        }
+        const std::vector<int>& multipliers = services().Config->Victory_Reward_Mults();
+        const int reward = when.isWatched ? purse * multipliers[when.levelI % multipliers.size()] : purse;
+
+        if (when.isWatched) {
+            bot->Click("Victory_Ad");
+            bot->Await("the multiplied amount", [] { return IsVisible("Multiplied"); });
+        }
+        if (when.afterWindowSec >= 0) {
+            if (!when.isWatched) bot->Click("Victory_Ok");
+            bot->Await("the window to close", [] { return state().node != "Victory"; });
+            bot->Wait(when.afterWindowSec);
+            ASSERT_NE(state().node, "Main") << "too late to be a moment before the menu";
+        }
+
+        {
+            SCOPED_TRACE("as a kill would leave it");
+            ExpectSaved(when.nextLevelI, kCoins + reward);
+        }
+        if (when.stop == Stop::Quit) {
+            Quit();
+            ExpectSaved(when.nextLevelI, kCoins + reward);
+            Launch();
+            bot->ReachMenu();
+        } else {
+            driver->SetPaused(true);
+            ExpectSaved(when.nextLevelI, kCoins + reward);
+            driver->SetPaused(false);
+            if (IsVisible("Victory_Ok") && !when.isWatched) bot->Click("Victory_Ok");
+            bot->AwaitNode("Main");
+            bot->Wait(1);
+            ExpectSaved(when.nextLevelI, kCoins + reward);
+        }
+        EXPECT_EQ(state().level, when.nextLevelI);
+        EXPECT_EQ(state().coins, kCoins + reward) << "paid once";
+    }
+}
+
+TEST_F(LevelWindowsTest, EachLevelReachesTheDiskAsItEndsWonOrLost) {
+    LaunchAtLevel(
+        4, fmt::format(
+               R"({}, "Rubies": 100, "Equip_Head_Random": 1, "UnlockedHelmets": "{{\"Values\":[0,1,2,3,4,5,6,7]}}")",
+               kWellEquipped));
+    bot->WinLevel();
+    bot->WinLevel();
+    ASSERT_EQ(state().level, 6);
+    ExpectSaved(6, state().coins);
+
+    bot->StartLevel();
+    bot->Strike(HitResult::Regular);
+    bot->Wait(1);
+    ASSERT_GT(state().purse, 0);
+    const int banked = state().coins;
+    Die();
+    bot->Click("Revive_Cancel");
+    bot->AwaitNode("Main");
+    const int worn = PlayerEquipment(Contexts::sharedInstance(), Equip_Group::Head).equip_VisualLevelI().Value;
+    ASSERT_NE(worn, 0) << "the loss has drawn another helmet";
+    ExpectSaved(6, banked);
+    EXPECT_EQ(SavedOnDisk().value("Equip_Head", -1), worn);
 }
 
 }  // namespace

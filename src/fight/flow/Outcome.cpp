@@ -4,6 +4,7 @@
 #include "fight/flow/Session.h"
 #include "fight/progress/Helmets.h"
 #include "fight/rewards/Coins.h"
+#include "game/startup/GameController.h"
 #include "platform/ui/View.h"
 
 namespace {
@@ -19,9 +20,22 @@ int StageReached(Contexts& contexts) {
     return enemy && enemy->hasEnemy_Index() ? enemy->enemy_Index().Value + 1 : 1;
 }
 
+// From here on a save holds the level as won, though the game itself banks the purse and moves on to the next level
+// only as the level closes.
+void KeepWinInSave(Contexts& contexts) {
+    std::optional<int>& nextLevelI = GameController::WonLevelNextI();
+    if (nextLevelI) return;
+    // As the restore will move on: a won boss level counts in the boss levels passed, which are not saved.
+    const int levelI = Utils::StaticPlayer(contexts).level_CurI().Value;
+    const bool isBoss = contexts.gameState.level_CurData().LevelType == LevelType::Boss;
+    nextLevelI = isBoss ? levelI : Math::SaturatingAdd(levelI, 1);
+}
+
 // The victory window pauses game time, so the waits hold until it closes.
 Routine FinishWonLevel(Contexts& contexts) {
     const SessionMark session = SessionMark::Now(contexts);
+    KeepWinInSave(contexts);
+    GameController::Save(contexts);
     contexts.Services.WmLayer->SendEvent(EventIds::Victory_Show);
     co_await Seconds(kBeforeFadeSec);
     if (session.hasEnded()) co_return;
@@ -48,9 +62,12 @@ void Utils::GoToNextLevel(Contexts& contexts, bool isSkip) {
     contexts.analytics.ReplaceLevel_Revives_Count(0);
     contexts.gameState.isLevel_GoToNext(true);
     contexts.Services.CmdEnt->GameRestore_Begin(contexts);
+    KeepWinInSave(contexts);
+    GameController::Save(contexts);
 }
 
 void Utils::AfterFullPlayerDeath(Contexts& contexts) {
+    GameController::WonLevelNextI().reset();
     GameStateContext& state = contexts.gameState;
     if (state.game_Active().Value) state.ReplaceGame_Active(false);
     if (state.isRandomHelmet().Value) RandomizeHelmet(contexts);
@@ -62,6 +79,7 @@ void Utils::AfterFullPlayerDeath(Contexts& contexts) {
     state.ReplaceCoins_CollectedInThisLevel(0);
     contexts.Services.Analytics->Send_level_failed(StageReached(contexts));
     ReloadCurLevel(contexts);
+    GameController::Save(contexts);
 }
 
 void Utils::GoToLevelI(Contexts& contexts, int newI) {

@@ -41,6 +41,8 @@ void GameRestore_BeginSystem::Handle(CmdEntity&) {
         _contexts.gameState.isLevel_GoToNext(false);
         Utils::Level_AdvanceCurI(_contexts);
     }
+    // The level index is the player's own again, won or not.
+    GameController::WonLevelNextI().reset();
     Utils::Level_SwitchCurData(_contexts);
     GameController::ReloadScene_Map(_contexts, afterLoad);
     _contexts.Services.Ad->Banner_Load();

@@ -1,5 +1,7 @@
 #include "game/startup/GameController.h"
 
+#include <algorithm>
+
 #include "game/config/SavedValues.h"
 #include "game/localization/Localization.h"
 #include "game/online/Leaderboard.h"
@@ -161,22 +163,32 @@ void GameController::OnDestroy() {
 
 void GameController::OnPause(bool paused) {
     if (!paused || !_systems) return;
-    WritePrefs();
-    Prefs::Flush();
+    Save(_contexts);
 }
 
 void GameController::OnQuit() {
     if (!_systems) return;
     _contexts.gameState.isAppIsQuitting(true);
-    WritePrefs();
+    WritePrefs(_contexts);
 }
 
-void GameController::WritePrefs() {
-    if (_contexts.gameState.isResetSaveData()) return;
-    OnWritePrefs().RaiseGuarded(_contexts);
-    const GameEntity& player = Utils::StaticPlayer(_contexts);
-    Prefs::SetInt(PrefIds::Rubies, player.coins().Value);
-    Prefs::SetInt(PrefIds::Level_CurI, player.level_CurI().Value);
+void GameController::Save(Contexts& contexts) {
+    WritePrefs(contexts);
+    Prefs::Flush();
+}
+
+void GameController::WritePrefs(Contexts& contexts) {
+    if (contexts.gameState.isResetSaveData()) return;
+    OnWritePrefs().RaiseGuarded(contexts);
+    const GameEntity& player = Utils::StaticPlayer(contexts);
+    int coins = player.coins().Value;
+    int levelI = player.level_CurI().Value;
+    if (const std::optional<int> nextLevelI = WonLevelNextI()) {
+        coins = Math::SaturatingAdd(coins, std::max(contexts.gameState.coins_CollectedInThisLevel().Value, 0));
+        levelI = *nextLevelI;
+    }
+    Prefs::SetInt(PrefIds::Rubies, coins);
+    Prefs::SetInt(PrefIds::Level_CurI, levelI);
 }
 
 // Reloading scenes

@@ -1,9 +1,11 @@
 // The one behaviour that starts and drives the game. When its object is created it fills the service registry, builds
-// the systems and sets the first state from the save; then it runs one pass in each frame, and saves on pause and quit.
+// the systems and sets the first state from the save; then it runs one pass in each frame, and saves on pause and quit
+// and whenever the game flow asks, at the end of each level.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ecs/Contexts.h"
 #include "game/config/GameConfig.h"
@@ -30,6 +32,13 @@ public:
     // reset.
     static Event<Contexts&>& OnWritePrefs() { return PerRun<SaveEvent>(); }
 
+    // Writes every saved key, as on pause, and puts the store on disk at once. Writes nothing once the save was reset.
+    static void Save(Contexts& contexts);
+
+    // From the moment a level is won until the next level is chosen, the level index that a save holds; the level's
+    // purse then counts as banked. So no save taken while the victory window shows, or while it closes, loses the win.
+    static std::optional<int>& WonLevelNextI() { return PerRun<WonLevel>().nextLevelI; }
+
     // Each unloads its scene if it is there, loads it anew and then calls `afterLoad`, which may be empty.
     static void ReloadScene_Intro(Contexts& contexts, std::function<void()> afterLoad);
     static void ReloadScene_Map(Contexts& contexts, std::function<void()> afterLoad);
@@ -40,6 +49,9 @@ public:
 
 private:
     struct SaveEvent : Event<Contexts&> {};
+    struct WonLevel {
+        std::optional<int> nextLevelI;
+    };
 
     void OnCreate() override;
     void Update() override;
@@ -50,7 +62,7 @@ private:
     void StartUp();
     void RegisterServices();
     void Init();
-    void WritePrefs();
+    static void WritePrefs(Contexts& contexts);
 
     Ref<Color32ListObj> _colorsObj;  // One colour for each level skin.
     Ref<IAchieveService> _achieveService;

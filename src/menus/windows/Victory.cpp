@@ -1,6 +1,7 @@
 #include "menus/windows/Victory.h"
 
 #include "game/ids/UiIds.h"
+#include "game/startup/GameController.h"
 #include "game/views/TimelineDirectorExtensions.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
@@ -64,6 +65,8 @@ void VictoryWindow_MBeh::OnAd_Success() {
     _reward_Success = true;
     Contexts::sharedInstance().gameState.ReplaceCoins_CollectedInThisLevel(
         Math::SaturatingMultiply(Purse(), _multiplier));
+    // The level already counts as won in the save, which now holds the reward as watched.
+    GameController::Save(Contexts::sharedInstance());
 
     services().WmLayer->BlockInput(kReason, true);
     Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_director_AdSuccess, [this] { CloseAfterReward(); }),

@@ -79,6 +79,31 @@ TEST_F(Outcome, AWinWaitsForTheVictoryWindowThenBanksThePurseAndKeepsTheScore) {
     EXPECT_FALSE(Scenes::Find("Level_A"));
 }
 
+TEST_F(Outcome, TheSaveHoldsAWonOrSkippedLevelAsWonAtOnceAndALossAsLost) {
+    const auto saved = [] { return std::pair(Prefs::GetInt("Level_CurI"), Prefs::GetInt("Rubies")); };
+    state().ReplaceCoins_CollectedInThisLevel(12);
+    commands().GameWin_Begin(contexts());
+    ASSERT_TRUE(StepUntil([] { return node() == "Victory"; }, 2));
+    services().Time->Pause(true, "Victory");
+    EXPECT_EQ(saved(), std::pair(1, 12));
+
+    // A jump is a loss, even from the victory window.
+    Utils::GoToLevelI(contexts(), 3);
+    EXPECT_EQ(saved(), std::pair(3, 0));
+    services().Time->Pause(false, "Victory");
+    FinishReload();
+    EXPECT_EQ(levelI(), 3);
+    EXPECT_EQ(coins(), 0);
+
+    StartPlay();
+    state().ReplaceCoins_CollectedInThisLevel(5);
+    Utils::GoToNextLevel(contexts(), /*isSkip=*/true);
+    EXPECT_EQ(saved(), std::pair(4, 5));
+    FinishReload();
+    EXPECT_EQ(levelI(), 4);
+    EXPECT_EQ(coins(), 5);
+}
+
 TEST_F(Outcome, AWinInTheArenaIsLeftToTheArenasOwnEnding) {
     game().ReplaceEnemy_Prev(CreateWithView(EntIds::Enemy_Chest001).id().Value);
     commands().GameWin_Begin(contexts());
