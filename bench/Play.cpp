@@ -151,10 +151,14 @@ void SteadyFall(benchmark::State& state) {
 }
 BENCHMARK(SteadyFall)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
+// Headless, until the first menu is up. Under callgrind (bench/instructions.py) a launch is counted alone, without
+// the end of its run.
 void LaunchToFirstMenu(benchmark::State& state) {
     for (auto _ : state) {
+        measure::BeginCounting();
         Driver driver({});
         Bot(driver).AwaitNode("Gdpr");
+        measure::EndCounting(1);
         state.counters["frames"] = static_cast<double>(Clock::frame());
     }
 }
