@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build ccache mold pkg-config python3 jsonnet
     # libraries
     libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev libsdl2-dev libgles-dev libfreetype-dev
-    libopenal-dev libcurl4-openssl-dev
+    libopenal-dev libcurl4-openssl-dev libsimdjson-dev
     # drawing, also without a graphics card
     libegl1 libegl-mesa0 libgl1-mesa-dri
     fonts-comfortaa fonts-wqy-microhei fonts-material-design-icons-iconfont

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <filesystem>
 
-#include "platform/content/JsonText.h"
+#include "platform/content/ContentJson.h"
 #include "platform/content/Library.h"
 #include "platform/content/Loader.h"
 #include "platform/scene/Engine.h"

@@ -1,4 +1,4 @@
-#include "platform/content/JsonText.h"
+#include "platform/content/ContentJson.h"
 
 #include <gmock/gmock.h>
 #include <filesystem>
@@ -27,7 +27,7 @@ void ExpectSame(const Json& read, const Json& parsed, const std::string& where) 
     }
 }
 
-TEST(JsonText, EveryContentFileReadsAsTheLibraryParsesIt) {
+TEST(ContentJson, EveryContentFileReadsAsTheLibraryParsesIt) {
     int files = 0;
     for (const char* folder : {"content", "test-content"}) {
         for (const auto& item : std::filesystem::recursive_directory_iterator(Files::BesideProgram(folder))) {
@@ -42,8 +42,8 @@ TEST(JsonText, EveryContentFileReadsAsTheLibraryParsesIt) {
     EXPECT_GT(files, 50);
 }
 
-TEST(JsonText, TextsReadAsTheLibraryParsesThem) {
-    const char* texts[] = {
+TEST(ContentJson, TextsReadAsTheLibraryParsesThem) {
+    const std::string texts[] = {
         R"( {"b": [1, -1, 0, -0, 1.0, 1.5e3, 2E-2, -0.0, 18446744073709551615, 18446744073709551616,
                    -9223372036854775808, -9223372036854775809, 0.1, 123456789.123456789],
             "a": {"": "", "t": true, "f": false, "n": null}, "b": "again"} )",
@@ -53,18 +53,20 @@ TEST(JsonText, TextsReadAsTheLibraryParsesThem) {
         "[]",
         "{}",
         "\t\r\n [ [ ] , { } ] \n",
+        "-0",
+        R"({"a": 1, "a": {"b": 2}})",
     };
-    for (const char* text : texts) {
+    for (const std::string& text : texts) {
         const std::optional<Json> read = ReadJson(text);
         ASSERT_TRUE(read) << text;
         ExpectSame(*read, Json::parse(text), text);
     }
 }
 
-// Text that is not JSON is refused here, and the library's parse then says why; a number too large for a double, a
-// mark of byte order and a deep nesting are left to it too.
-TEST(JsonText, WhatIsNotPlainJsonIsLeftToTheLibrary) {
-    const std::string deep = std::string(300, '[') + std::string(300, ']');
+// Text that is not JSON is refused here, and the library's parse then says why; a mark of byte order and a deep
+// nesting are left to it too, the deepest without running out of stack.
+TEST(ContentJson, WhatIsNotPlainJsonIsLeftToTheLibrary) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const std::string refused[] = {
         "",
         " ",
@@ -73,6 +75,9 @@ TEST(JsonText, WhatIsNotPlainJsonIsLeftToTheLibrary) {
         "[1 2]",
         R"({"a" 1})",
         R"({"a": 1,})",
+        R"({"a": 1} x)",
+        R"({"a": 1}})",
+        "{} {}",
         "{1: 2}",
         "01",
         "-",
@@ -82,7 +87,9 @@ TEST(JsonText, WhatIsNotPlainJsonIsLeftToTheLibrary) {
         "+1",
         "tru",
         "nul",
+        "[nul]",
         "[true false]",
+        "[truex]",
         "\"a",
         "\"\\x\"",
         "\"\\u12\"",
@@ -100,10 +107,29 @@ TEST(JsonText, WhatIsNotPlainJsonIsLeftToTheLibrary) {
         "[1] x",
         "NaN",
         "1e400",
+        "[1e400]",
         "\xef\xbb\xbf[1]",
-        deep,
+        nested(300),
+        nested(100'000),
     };
     for (const std::string& text : refused) EXPECT_FALSE(ReadJson(text)) << text;
+}
+
+TEST(ContentJson, MembersAreFoundWhereTheyAreWritten) {
+    const std::string text = R"( {"a": [1, {"b": "}]"}] , "b" : 7 , "c":"s" ,"We\"ird": null, "e": {}}
+)";
+    const std::optional<std::vector<JsonMember>> members = FindJsonMembers(text);
+    ASSERT_TRUE(members);
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const JsonMember& member : *members) found.emplace_back(member.key, text.substr(member.begin, member.size));
+    EXPECT_THAT(found, testing::ElementsAre(testing::Pair("a", R"([1, {"b": "}]"}])"), testing::Pair("b", "7"),
+                                            testing::Pair("c", R"("s")"), testing::Pair("We\"ird", "null"),
+                                            testing::Pair("e", "{}")));
+
+    for (const char* refused : {"[1]", "7", R"({"a": 1} x)", R"({"a": 1}})", R"({"a": {"b": 1})", R"({"a": })",
+                                R"({"a": 1,})", R"({"a" 1})", R"({"a\x": 1})"}) {
+        EXPECT_FALSE(FindJsonMembers(refused)) << refused;
+    }
 }
 
 }  // namespace
