@@ -8,7 +8,7 @@
     _enemy_Hit_PerfectSpeed: 600,
     _enemy_Hit_MissSpeed: 70,
     _enemy_PreAttackDistDiff: 60,
-    _player_PerfectZone: 0.07,
+    _player_PerfectZone: 0.09,
 
     // A dash gathers speed into the blow, and the hero springs back from it.
     _enemy_Hit_Ease: 'InSine',

@@ -12,10 +12,14 @@ local zoneNames = ['Zone' + i for i in std.range(0, 4)];
 local zone(name) = w.arc(name, w.colors.white, 0.5, 0, band, rim) + w.styled({ gradientInner: '#c9c4d6' })
                    + w.with([{ type: 'PowerBar_Zone_MBeh', _arcNormalized: 0.5, _circle: '.' }]);
 
-// It turns about the middle of the ring.
+// It turns about the middle of the ring. Over the zones it is a hairline, so that the green shows on both sides of it
+// even where it is narrowest, at the ring's inner edge.
+local hairline = 2;
 local needle = w.node('Needle', 10) + w.holding([
-  w.card('Blade', color=w.colors.white) + w.size(13, radius + 4) + w.pivot('bottom')
-  + w.styled({ gradientBottom: w.colors.white, shadowColor: w.faded(w.colors.ink, 0.35), shadowOffset: [0, 0], shadowSoftness: 8 }),
+  w.box('Tip', w.colors.white) + w.size(hairline, radius + 4) + w.pivot('bottom')
+  + w.styled({ shadowColor: w.faded(w.colors.ink, 0.7), shadowOffset: [0, 0], shadowSoftness: 2 }),
+  w.card('Blade', color=w.colors.white) + w.size(13, radius - band - 2 * rim) + w.pivot('bottom')
+  + w.styled({ cornerRadius: w.round, gradientBottom: w.colors.white, shadowColor: w.faded(w.colors.ink, 0.35), shadowOffset: [0, 0], shadowSoftness: 8 }),
 ]);
 
 local gauge = w.node('Gauge', 2 * radius) + w.at('bottom', 0, 20) + w.pivot('center') + w.zoom(0.88) + w.portrait(w.zoom(1)) + w.holding([

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "fight/EntityLookups.h"
+#include "fight/bar/PowerBar.h"
 #include "game/ids/Ids.h"
 #include "platform/content/Content.h"
 #include "platform/core/Enum.h"
@@ -8,6 +9,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/RectTransform.h"
 #include "play/PlayTest.h"
 
 namespace {
@@ -253,6 +255,48 @@ TEST_F(ArenaTest, BothFightersAreInClearViewWheneverTheBarSwings) {
             Tap(HitResult::Regular);
         }
         EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));
+    }
+}
+
+// The narrowest green comes on the giant's turns, where the safe part is split between the two ends, and the giant
+// grows with each blow: a hero who has bought nothing yet meets it at the first arena. There, and on every other bar of
+// that level, the green has to be at least twice as wide as the needle where the needle crosses it, at the ring's inner
+// edge.
+TEST_F(ArenaTest, TheGreenIsTwiceAsWideAsTheNeedleOnEveryBarOfTheFirstArenaUnequipped) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "window");
+        options.engine.isPhone = phone;
+        LaunchWithSave(R"({"Level_CurI": 1})");
+        bot->StartLevel();
+        int giantsTurns = 0;
+        for (bot->AwaitBar(); !IsFacing(EnemyTypeIds::Chest); bot->AwaitBar()) {
+            bot->Wait(0.1f);
+            const auto& bar = *Contexts::sharedInstance().Services.PowerBar.As<PowerBar_Service_MBeh>();
+            const ui::RectTransform& ring = *bar._zones.front()->object().Get<ui::RectTransform>();
+            const float pixels = ring.screenRect().size().x / ring.size().x;
+            const ui::CircleArc& arc = *bar._zones.front()->_circle;
+            const float outer = ring.size().x / 2 - static_cast<float>(arc.Padding);
+            const float inner = outer - arc.Thickness;
+
+            // The needle's parts stand on its pivot, in the middle of the ring.
+            float needle = 0;
+            float reach = 0;
+            for (const Ref<SceneObject>& part : bar._pointerAngle->Cmd()._moving->children()) {
+                const ui::Rect rect = part->Get<ui::RectTransform>()->rect();
+                if (rect.max.y > inner) needle = std::max(needle, rect.size().x * pixels);
+                reach = std::max(reach, rect.max.y);
+            }
+            ASSERT_GE(reach, outer) << "The needle has to cross the zones";
+            for (const Ref<PowerBar_Zone_MBeh>& zone : bar._zones) {
+                if (!zone->object().activeSelf() || zone->HitResult != HitResult::Perfect) continue;
+                const float green = zone->_circle->Arc * 2 * Math::kPi * inner * pixels;
+                EXPECT_GE(green, 2 * needle)
+                    << state().enemy->type << " of power " << state().enemy->power << " against " << state().power;
+            }
+            if (state().turn == Turn::MegaBoss) ++giantsTurns;
+            bot->Strike(HitResult::Regular);
+        }
+        EXPECT_EQ(giantsTurns, 3);
     }
 }
 
