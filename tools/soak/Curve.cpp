@@ -80,9 +80,11 @@ int ParseCoins(const std::string& text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
+constexpr std::array kPieces = {Equip_Group::Arm, Equip_Group::Shoulder, Equip_Group::Leg};
+
 float EquipmentPower() {
     float power = 0;
-    for (const Equip_Group group : {Equip_Group::Arm, Equip_Group::Shoulder, Equip_Group::Leg}) {
+    for (const Equip_Group group : kPieces) {
         power += PlayerEquipment(Contexts::sharedInstance(), group).equip_PowerDiff().Value;
     }
     return power;
@@ -119,6 +121,11 @@ std::vector<CurveLevel> CurveRun::Play(int levels, int maxAttempts) {
         level.held = GameState::Read().coins;
         level.power = GameState::Read().power;
         level.equipment = EquipmentPower();
+        for (size_t i = 0; i < kPieces.size(); ++i) {
+            const GameEntity& piece = PlayerEquipment(Contexts::sharedInstance(), kPieces[i]);
+            level.pieces[i] = piece.equip_LevelI().Value;
+            level.looks[i] = piece.equip_VisualLevelI().Value;
+        }
         Bot::RequireNoErrors();
         Driver::ForgetCaptures();
         played.push_back(std::move(level));
@@ -279,9 +286,9 @@ void PrintCurve(const CurvePlayer& player, const std::vector<std::vector<CurveLe
                player.buys ? "buys upgrades" : "never buys", runs.size());
     fmt::print(
         "{:>7} {:>4} {:>5} {:>3} | {:>4} {:>4} {:>4} | {:>4} {:>4} {:>4} | {:>4} {:>4} {:>4} | {:>8} {:>4} | "
-        "{:>7} {:>7} {:>7} | {:>5} {:>5} {:>4}\n",
+        "{:>7} {:>7} {:>7} | {:>5} {:>5} {:>4} | {:>3} {:>3} {:>3} {:>14}\n",
         "levels", "won", "tries", "max", "reg%", "prf%", "mis%", "safe", "boss", "gnt", "prf", "boss", "gnt", "power",
-        "eq%", "earned", "spent", "unspent", "gain%", "short", "sec");
+        "eq%", "earned", "spent", "unspent", "gain%", "short", "sec", "arm", "sho", "leg", "looks");
     for (const auto& [band, in] : bands) {
         double attempts = 0, worst = 0, earned = 0, spent = 0;
         std::array<double, 4> taps{};
@@ -302,15 +309,18 @@ void PrintCurve(const CurvePlayer& player, const std::vector<std::vector<CurveLe
             shortLevels += IsShort(level->won, level->cheapest);
         }
         double power = 0, equipment = 0, unspent = 0;
+        std::array<double, 3> pieces{}, looks{};
         for (const CurveLevel* last : in.lasts) {
             power += last->power, equipment += last->equipment / last->power, unspent += last->held;
+            for (size_t i = 0; i < pieces.size(); ++i) pieces[i] += last->pieces[i], looks[i] += last->looks[i];
         }
         const auto runsIn = static_cast<double>(in.lasts.size());
         const double allTaps = taps[1] + taps[2] + taps[3];
         const auto n = static_cast<double>(in.levels.size());
         fmt::print(
             "{:>3}-{:<3} {:>4} {:>5.2f} {:>3.0f} | {:>4.0f} {:>4.0f} {:>4.1f} | {:>4.0f} {:>4.0f} {:>4.0f} | {:>4.1f} "
-            "{:>4.1f} {:>4.1f} | {:>8.0f} {:>4.0f} | {:>7.0f} {:>7.0f} {:>7.0f} | {:>5} {:>4.0f}% {:>4.0f}\n",
+            "{:>4.1f} {:>4.1f} | {:>8.0f} {:>4.0f} | {:>7.0f} {:>7.0f} {:>7.0f} | {:>5} {:>4.0f}% {:>4.0f} | "
+            "{:>3.0f} {:>3.0f} {:>3.0f} {:>4.1f} {:>4.1f} {:>4.1f}\n",
             10 * band + 1, 10 * band + 10, in.levels.size(), attempts / n, worst,
             Share(taps[static_cast<size_t>(HitResult::Regular)], allTaps),
             Share(taps[static_cast<size_t>(HitResult::Perfect)], allTaps),
@@ -318,16 +328,31 @@ void PrintCurve(const CurvePlayer& player, const std::vector<std::vector<CurveLe
             Share(safe[1], blows[1]), Share(safe[2], blows[2]), Share(perfect[0], blows[0]),
             Share(perfect[1], blows[1]), Share(perfect[2], blows[2]), power / runsIn, 100 * equipment / runsIn,
             earned / runsIn, spent / runsIn, unspent / runsIn, leastGain < 1e9 ? fmt::format("{:.1f}", leastGain) : "-",
-            Share(shortLevels, n), Median(seconds));
+            Share(shortLevels, n), Median(seconds), pieces[0] / runsIn, pieces[1] / runsIn, pieces[2] / runsIn,
+            looks[0] / runsIn, looks[1] / runsIn, looks[2] / runsIn);
     }
 
     // The figures that the tuning is held to.
     int worst = 0, levels = 0, shortWon = 0, shortShopped = 0, perfectEarly = 0, tapsEarly = 0;
     double leastGain = 1e9, leastEquipment = 1e9;
     std::vector<double> hourSeconds;
-    int hourBosses = 0, hourGiants = 0, hourChests = 0;
+    int hourBosses = 0, hourGiants = 0, hourChests = 0, hourLookChanges = 0;
+    // For each look, the levels by which one piece and all three first wore it, one of each for every run that did.
+    std::map<int, std::vector<int>> wornByOne, wornByAll;
     for (const std::vector<CurveLevel>& run : runs) {
+        std::array<int, 3> looks{};
+        int highest = 0, lowest = 0;
         for (const CurveLevel& level : run) {
+            for (; highest < std::ranges::max(level.looks); ++highest) {
+                wornByOne[highest + 1].push_back(level.levelI + 1);
+            }
+            for (; lowest < std::ranges::min(level.looks); ++lowest) {
+                wornByAll[lowest + 1].push_back(level.levelI + 1);
+            }
+            if (level.clock <= 3600) {
+                for (size_t i = 0; i < looks.size(); ++i) hourLookChanges += level.looks[i] != looks[i];
+            }
+            looks = level.looks;
             ++levels;
             worst = std::max(worst, level.attempts);
             shortWon += IsShort(level.won, level.cheapest);
@@ -357,8 +382,18 @@ void PrintCurve(const CurvePlayer& player, const std::vector<std::vector<CurveLe
     if (!hourSeconds.empty()) {
         fmt::print(
             "first hour: {:.1f} levels, {:.1f} bosses, {:.1f} giants, {:.1f} chests; a level takes {:.0f} to "
-            "{:.0f} s, {:.0f} s in the median\n",
+            "{:.0f} s, {:.0f} s in the median; {:.1f} changes of a piece's look\n",
             static_cast<double>(hourSeconds.size()) / runsIn, hourBosses / runsIn, hourGiants / runsIn,
-            hourChests / runsIn, hourSeconds.front(), hourSeconds.back(), Median(hourSeconds));
+            hourChests / runsIn, hourSeconds.front(), hourSeconds.back(), Median(hourSeconds),
+            hourLookChanges / runsIn);
     }
+    // The latest of the runs, so that a look counts as reached only when every run reached it.
+    const auto latest = [&](const std::vector<int>& levels) {
+        return levels.size() < runs.size() ? std::string("-") : fmt::format("{}", std::ranges::max(levels));
+    };
+    fmt::print("looks first worn, by one piece / by all three, the latest of the runs:");
+    for (const auto& [look, levels] : wornByOne) {
+        fmt::print("{} {} at {}/{}", look == 1 ? "" : ",", look, latest(levels), latest(wornByAll[look]));
+    }
+    fmt::print("\n");
 }

@@ -37,6 +37,7 @@ struct CurveLevel {
     int cheapest = 0;                        // Of the upgrades for coins then; 0 when there is none.
     int cheapestAfter = 0;                   // And after shopping.
     float power = 0, equipment = 0;          // After shopping.
+    std::array<int, 3> pieces{}, looks{};    // The levels of the arm, shoulder and leg after shopping, and their looks.
     std::vector<float> gains;                // Of power, by each purchase made after the level.
 };
 
