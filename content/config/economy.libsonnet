@@ -13,8 +13,8 @@ local tidy(coins) =
 local loot(levelI) = lootBase * std.pow(lootRate, levelI + 1);
 local rowLevels = [5 * i for i in std.range(0, 19)] + [10 * i for i in std.range(10, 50)];
 
-local priceBase = 25;
-local priceRate = 2;
+local priceBase = 12;
+local priceRate = 1.1375;
 local price(equipLevel) = if equipLevel <= 1 then priceBase else priceBase * std.pow(priceRate, equipLevel);
 
 {
@@ -26,9 +26,11 @@ local price(equipLevel) = if equipLevel <= 1 then priceBase else priceBase * std
     local cost = price(equipLevel) + 3 * std.foldl(function(sum, l) sum + price(l), std.range(1, equipLevel - 1), 0);
     std.max(0, std.ceil(std.log(cost * (lootRate - 1) / (2 * lootBase * lootRate) + 1) / std.log(lootRate)) - 1),
 
-  // A piece's price doubles with each of its levels and its power grows by 40 %, while loot grows by 2.5 % a level. So
-  // an upgrade comes about every fifth level and adds some 7 to 11 % to the hero's power. Enemies grow by 1.4 % a
-  // level: a player who buys keeps up with them for a few hundred levels, and one who never buys soon cannot.
+  // A piece's price grows by 13.75 % with each of its levels and its power by 15.5 %, while loot grows by 2.5 % a
+  // level. So a player who spends his loot on upgrades buys about one after every level at first and two in three
+  // levels later on, and each adds 3 to 5 % to the hero's power. Since a piece changes its look every ten levels, the
+  // armour changes every dozen levels at first and every fifty later. Enemies grow by 2.9 % a level: a player who
+  // buys keeps ahead of them for hundreds of levels, and one who never buys soon cannot.
   _coins_Loot_Base: lootBase,
   _coins_Loot_Enemy_Mult: lootRate,
   _equip_Price_Base: priceBase,
@@ -38,9 +40,9 @@ local price(equipLevel) = if equipLevel <= 1 then priceBase else priceBase * std
 
   _power_Player_Base: 100,
   _equip_Power_Base: 35,
-  _equip_Power_Mult: 1.4,
+  _equip_Power_Mult: 1.155,
   _power_Enemy_Base: 135,
-  _power_Enemy_Mult: 1.014,
+  _power_Enemy_Mult: 1.029,
   _power_Enemy_Mult2: 1,
 
   // Nothing beyond the formula.

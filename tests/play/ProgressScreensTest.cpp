@@ -128,8 +128,9 @@ TEST_F(ProgressScreensTest, UpgradesCostTheirPriceAndEveryFourthAnAdvertisement)
     EXPECT_EQ(Piece(Equip_Group::Leg).equip_LevelI().Value, 2);
 }
 
-// No blow is perfect, no reward doubled and no mission claimed.
-TEST_F(ProgressScreensTest, LootPaysForAnUpgradeEveryFewLevelsAndEachWidensTheBar) {
+// No blow is perfect, no reward doubled and no mission claimed. A piece changes its look every ten levels, so a player
+// who buys after most levels has changed all three by level 30, and only one who buys far faster has changed one twice.
+TEST_F(ProgressScreensTest, LootPaysForAnUpgradeAfterMostLevelsAndEachWidensTheBar) {
     constexpr int kLevels = 30;
     ReachMenuWith("{}");
     int levelsWithPurchase = 0;
@@ -140,19 +141,22 @@ TEST_F(ProgressScreensTest, LootPaysForAnUpgradeEveryFewLevelsAndEachWidensTheBa
         for (bool bought = true, first = true; bought; first = false) {
             const float power = state().power;
             bought = BuyCheapestUpgrade();
-            if (bought) gains.push_back(state().power / power);
+            // The first purchases add far more, and then the hero's own power still weighs.
+            if (bought && level >= 9) gains.push_back(state().power / power);
             levelsWithPurchase += bought && first;
         }
     }
-    EXPECT_GE(levelsWithPurchase, kLevels / 6);
-    EXPECT_LE(levelsWithPurchase, kLevels / 2) << "coins that are never saved up for";
+    EXPECT_GE(levelsWithPurchase, kLevels * 2 / 3);
+    for (const Equip_Group group : {Equip_Group::Arm, Equip_Group::Shoulder, Equip_Group::Leg}) {
+        EXPECT_EQ(Piece(group).equip_VisualLevelI().Value, 2) << "the look of piece " << static_cast<int>(group);
+    }
     EXPECT_THAT(gains, testing::Each(testing::Ge(1.03f)));
     EXPECT_GT(state().safeShare(), 0.55f);
     EXPECT_LT(state().safeShare(), 0.8f);
 }
 
 TEST_F(ProgressScreensTest, ACardGreysWhileTheCoinsFallShortOfItsPrice) {
-    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 40, "Equip_Arm": 1})");
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 20, "Equip_Arm": 5})");
     const auto isGrey = [](const std::string& group) {
         return Driver::FindWidget("Buy_" + group)->object->FindChild("ForCoins")->FindChild("Short")->activeSelf();
     };
@@ -193,7 +197,7 @@ TEST_F(ProgressScreensTest, CardsFollowTheLanguageAndSellOutWithTheCatalogue) {
 }
 
 TEST_F(ProgressScreensTest, PowerAtTheIntegerEdgeStopsAtTheLargestItCanShow) {
-    ReachMenuWith(R"({"Level_CurI": 2, "Equip_Arm": 100, "Equip_Shoulder": 100, "Equip_Leg": 100})");
+    ReachMenuWith(R"({"Level_CurI": 2, "Equip_Arm": 200, "Equip_Shoulder": 200, "Equip_Leg": 200})");
     // The largest int that a float holds: the hero's power is kept in one.
     const std::string largest = "2147483520";
     EXPECT_EQ(Driver::FindWidget("Power")->object->FindChild("Value")->Get<ui::Text>()->text, largest);
