@@ -8,7 +8,7 @@ local view(name, children=[], transition=n.instant) = n.view(name, children, tra
   Menus: w.canvas('Menus', [
     view('Main', [w.button('Open_Shop', 'Shop') + n.sends('Shop_Show')]),
     view('Coins'),
-    view('Shop', [w.button('Back', 'Back') + n.goesBack, view('Offer')], n.fade(0.5)),
+    view('Shop', [w.button('Back', 'Back') + n.goesBack, view('Offer', transition=n.fade(0.5)) + n.catchingEscape([{ target: 'OfferView', call: 'Hide' }])], n.fade(0.5)),
     view('Game'),
     view('Fade') + w.hidden,
     w.catcher('Blocker') + w.with([{ type: 'Raycaster' }]) + n.catchingEscape() + w.hidden,

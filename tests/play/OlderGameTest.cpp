@@ -419,6 +419,45 @@ TEST_F(OlderGameTest, EscapeLeavesTheShopAsItsBackButtonDoes) {
     player->StartRun();
 }
 
+// A player's presses, frame by frame: a death, the shop from the death screen, Escape, Start, Escape during the dive
+// while the shop still fades, and Escape as the tutorial stops time. Escape belongs to what is on top only: it brings
+// back no menu to open the shop from mid-air, and the tutorial stays to end the stop.
+TEST_F(OlderGameTest, EscapeGoesOnlyToTheWindowOnTopAndNeverLeavesTimeStopped) {
+    // From the first frame, for the frames matter.
+    PlayTest::Launch();
+    player.emplace(*driver);
+    driver->Step(33);
+    driver->Click("Start");
+    driver->Step(185);
+    driver->Click("Tutorial_Ok");
+    driver->Step(5);
+    driver->Tap({400, 300});
+    driver->Step(88);
+    driver->Click("Continue_No");
+    driver->Step(31);
+    driver->Click("Open_Shop");
+    driver->Step(25);
+    driver->Press(Key::Escape);
+    driver->Step(2);
+    const Vec2 shopButton = Driver::FindWidget("Open_Shop")->center();
+    driver->Click("Start");
+    driver->Step(9);
+    ASSERT_TRUE(IsVisible("Back")) << "the shop still fades";
+    driver->Press(Key::Escape);
+    driver->Step(2);
+    EXPECT_FALSE(IsVisible("Open_Shop"));
+    driver->Tap(shopButton);
+    driver->Step(163);
+    driver->Press(Key::Escape);
+    driver->Step(2);
+
+    EXPECT_EQ(Clock::timeScale(), 0);
+    player->PassTutorial();
+    AwaitBar();
+    EXPECT_FALSE(Scenes::FindFirst<legacy::ShopDateComponent>()->isShopOpened);
+    EXPECT_FALSE(Scenes::FindFirst<legacy::CameraView>()->cameraAnimator->CurrentState().IsName("Shop"));
+}
+
 TEST_F(OlderGameTest, APurchaseKeepsToItsPageAndIsSavedWithTheSwitchesAndKeys) {
     LaunchWithFile(kShopFile, R"({"coinsCount": 2500, "helmetsLists": [[true]]})");
     player->Click("Menu_Music");

@@ -166,7 +166,13 @@ void Back::Execute() {
 
 bool BackKeyCatcher::isCatching() const {
     const Ref<Raycaster> raycaster = object().Find<Raycaster>();
-    return isActiveAndEnabled() && (!raycaster || raycaster->enabled());
+    if (!isActiveAndEnabled() || (raycaster && !raycaster->enabled())) return false;
+    // A window on its way out is no longer the one on top, even while it can still be seen.
+    for (const SceneObject* branch = &object(); branch; branch = branch->parent().get()) {
+        const Ref<View> view = branch->Find<View>();
+        if (view && !view->isShown()) return false;
+    }
+    return true;
 }
 
 void BackKeyCatcher::OnEnable() {

@@ -80,7 +80,8 @@ void Execute();
 }  // namespace Back
 
 // Takes Escape away from the graph, for overlays; of several, the one enabled last gets it. On an object with a
-// Raycaster it catches only while that is enabled, so an input blocker blocks the key along with the presses.
+// Raycaster it catches only while that is enabled, so an input blocker blocks the key along with the presses. Inside a
+// view that is hiding it catches nothing, as the view takes no presses.
 class BackKeyCatcher : public Behaviour {
 public:
     CallList onBack;

@@ -147,6 +147,19 @@ TEST_F(NavigationTest, BlockedInputStopsEscapeButNotGoingBackFromCode) {
     EXPECT_EQ(graph->currentNode(), "Main");
 }
 
+TEST_F(NavigationTest, EscapeGoesPastAnOverlayThatIsHiding) {
+    StartAt("Shop");
+    ui::ShowView("General", "Offer");
+    StepSeconds(1);
+    Press(Key::Escape);
+    EXPECT_EQ(graph->currentNode(), "Shop");
+    EXPECT_FALSE(View("Offer")->isShown());
+
+    // Still to be seen as it fades, but the window beneath it is the one on top now.
+    Press(Key::Escape);
+    EXPECT_EQ(graph->currentNode(), "Main");
+}
+
 TEST_F(NavigationTest, AnUnknownNodeIsRefusedByName) {
     EXPECT_THROW(graph->GoToNode("Nowhere"), Error);
     Spawn(R"({"name": "Other", "components": [
