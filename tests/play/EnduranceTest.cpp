@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/View.h"
 #include "play/PlayTest.h"
 #include "soak/Curve.h"
 #include "soak/Marathon.h"
@@ -86,6 +87,17 @@ TEST_F(EnduranceTest, NothingAMonkeyDoesBreaksTheOlderGame) {
     Monkey monkey(*driver, 1);
     monkey.Play(8000);
     monkey.FindWayBack();
+}
+
+// The tutorial gone while time stays stopped, as a misdirected Escape once left it.
+TEST_F(EnduranceTest, AMonkeyFailsAGameThatStandsStillWithNothingToPress) {
+    options.older = true;
+    Launch();
+    OlderBot player(*driver);
+    player.Click("Start");
+    player.Await("the tutorial", [] { return Bot::CanClick("Tutorial_Ok"); });
+    ui::HideView("General", "Tutorial", /*instant=*/true);
+    EXPECT_THAT([&] { Monkey(*driver, 1).Play(2000); }, testing::ThrowsMessage<Error>(HasSubstr("stood still")));
 }
 
 TEST_F(EnduranceTest, TheSameSeedAndInputGiveTheSameGame) {

@@ -1,5 +1,7 @@
 #include "soak/Monkey.h"
 
+#include <fmt/core.h>
+
 #include "driver/OlderGame.h"
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
@@ -9,6 +11,7 @@ void Monkey::Play(int frames) {
         Act();
         Bot::RequireNoErrors();
         CheckBalances();
+        CheckTimeMoves();
         if (_driver.hasQuit()) throw Error("The game has quit");
     }
 }
@@ -62,6 +65,25 @@ void Monkey::CheckBalances() const {
     const int balance =
         _driver.isOlder() ? lowest(OlderState::Read()) : std::min(lowest(GameState::Read()), GameState::Read().purse);
     if (balance < 0) throw Error("A balance is negative");
+}
+
+// A stop near an enemy lasts until a tap, and a window that stops time has something to press: a player who finds
+// neither for this long has nothing left to do.
+void Monkey::CheckTimeMoves() {
+    constexpr int64_t kPatience = 600;
+    if (!isStuck()) {
+        _stuckSince = -1;
+    } else if (_stuckSince < 0) {
+        _stuckSince = Clock::frame();
+    } else if (Clock::frame() - _stuckSince > kPatience) {
+        throw Error(fmt::format("Time has stood still since frame {} with nothing to press", _stuckSince));
+    }
+}
+
+bool Monkey::isStuck() const {
+    constexpr float kStill = 0.01f;  // As good as still: either game slows this far only while its bar awaits a tap.
+    if (Clock::timeScale() > kStill || isBarOn()) return false;
+    return std::ranges::none_of(ui::VisibleWidgets(), &ui::Widget::clickable);
 }
 
 void Monkey::FindWayBack() {
