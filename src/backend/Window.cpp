@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,20 @@ const char* ChooseOffscreenDriver() {
     return "offscreen";
 }
 
+// SDL turns SIGINT and SIGTERM into a request to close, and a closed terminal should end the game no less gently. Only
+// raise() may be called here, and SDL's handler then does the rest.
+void HangUpAsTerminate(int) { std::raise(SIGTERM); }
+
+// Unless the game was started to ignore it.
+bool TakeHangUp() {
+    struct sigaction before {};
+    if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return false;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUpAsTerminate;
+    sigemptyset(&hangUp.sa_mask);
+    return sigaction(SIGHUP, &hangUp, nullptr) == 0;
+}
+
 std::optional<Key> ToKey(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
     switch (code) {
@@ -81,6 +96,11 @@ Window::Window(const std::string& title, glm::ivec2 size) : _video(ChooseDisplay
     Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
+    _takesHangUp = TakeHangUp();
+}
+
+Window::~Window() {
+    if (_takesHangUp) std::signal(SIGHUP, SIG_DFL);
 }
 
 void Window::ReleaseContext() { SDL_GL_MakeCurrent(_window.get(), nullptr); }

@@ -20,10 +20,13 @@ public:
 
     // Both throw an Error of one line when there is no display or no OpenGL ES 3.
     explicit Window(Offscreen);
-    // Opens at the size of the engine's Screen. From then on SIGINT and SIGTERM arrive as a request to close.
+    // Opens at the size of the engine's Screen. From then on SIGINT, SIGTERM and SIGHUP (the terminal closed) arrive as
+    // a request to close.
     explicit Window(const std::string& title);
     // The same at a size in pixels, touching nothing of the engine, so that another thread may open it.
     Window(const std::string& title, glm::ivec2 size);
+    Window(const Window&) = delete;
+    ~Window();
 
     // The context is current on the thread that opened the window. That thread lets it go, and then another may take
     // it.
@@ -60,4 +63,5 @@ private:
     std::optional<gl::Program> _copy;
     std::optional<gl::VertexArray> _noInputs;
     glm::ivec2 _size{1};  // in pixels, as last agreed with Screen
+    bool _takesHangUp = false;
 };

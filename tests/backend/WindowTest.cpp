@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 #include "support/EngineTest.h"
@@ -58,6 +60,17 @@ TEST_F(WindowTest, LosingFocusPausesAndClosingQuits) {
     EXPECT_FALSE(engine->isPaused());
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(engine->hasQuit());
+}
+
+// A closed terminal would otherwise end the game there and then, and lose what the quit saves.
+TEST_F(WindowTest, SignalsToEndTheGameQuitAsClosingDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        Restart();
+        std::raise(signal);
+        window.PollEvents();
+        Step();
+        EXPECT_TRUE(engine->hasQuit()) << signal;
+    }
 }
 
 TEST_F(EngineTest, WithoutADisplayNoInvisibleWindowOpens) {

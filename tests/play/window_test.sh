@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real game in a real window: clicks its way into a level, is ended with SIGTERM, and has saved.
+# The real game in a real window: clicks its way into a level, is ended with SIGTERM, and has saved; is started again
+# and ended with SIGHUP, as when its terminal is closed, and quits as gently.
 # usage: xvfb-run window_test.sh <build folder>
 set -euo pipefail
 build=$1
@@ -54,7 +55,14 @@ wait "$game" || fail "The game ended with status $?"
 grep -q '"Level_CurI": 0' "$data/prefs.json" || fail "The level was not saved"
 grep -q '"Gdpr_Accept": 1' "$data/prefs.json" || fail "The consent was not saved"
 
+"$build/arvend" --phone --data-dir "$data" &
+game=$!
+timeout 120 xdotool search --sync --onlyvisible --name Arvend >/dev/null
+kill -HUP "$game"
+wait "$game" || fail "On SIGHUP the game ended with status $?"
+grep -q '"Gdpr_Accept": 1' "$data/prefs.json" || fail "The save was lost on SIGHUP"
+
 # Without a display: one line, and a failure.
 complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/arvend" --data-dir "$data" 2>&1) && fail "It ran without a display"
 [[ $(wc -l <<<"$complaint") == 1 ]] || fail "Expected one line, not: $complaint"
-echo "Played, and saved on SIGTERM."
+echo "Played, and saved on SIGTERM and SIGHUP."
