@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
 #include "app/AppTypes.h"
+#include "app/Notices.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
 
 Application::Application(const Options& options) : _engine(options.engine), _older(options.older) {
     RegisterAllTypes(TypeRegistry::current());
+    ShowNotices(_engine);
 }
 
 void Application::Start() {

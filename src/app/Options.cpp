@@ -4,31 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/kits/BuildSettings.h"
 #include "platform/storage/Files.h"
-
-namespace {
-
-// The parser reports the byte after the fault, counted from 1; people count lines and columns.
-std::pair<int, int> LineAndColumn(const std::string& text, std::size_t byte) {
-    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-}  // namespace
 
 Options::Options() { engine.contentDirs = {Files::BesideProgram("content")}; }
 
@@ -56,8 +35,7 @@ void Options::ReadSettings(const std::string& path) {
     try {
         settings = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
-        const auto [line, column] = LineAndColumn(*text, error.byte);
-        throw Error(fmt::format("{} cannot be parsed: line {}, column {}", path, line, column));
+        throw Files::ParseFailure(path, *text, error.byte);
     }
     if (!settings.is_object()) throw Error(fmt::format("{} is not a JSON object", path));
 

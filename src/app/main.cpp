@@ -1,7 +1,9 @@
 // The game in a window.
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "backend/Gl.h"
 #include "backend/KitDevices.h"
 #include "backend/SoundOutput.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Screen.h"
 #include "platform/storage/Files.h"
 
@@ -22,19 +25,21 @@ constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
 // A paused picture stands still, and drawing it in software keeps several cores busy.
 constexpr std::chrono::milliseconds kPausedRedrawTime(250);
 
-// A game that cannot be saved is still a game.
-std::string DefaultDataFolder() {
+// A game that cannot be saved is still a game. Answers with what keeps it from being saved, if anything does.
+std::optional<std::string> FindDataFolder(Options& options) {
+    if (!options.engine.dataDir.empty()) return std::nullopt;
     try {
-        return UserDataFolder();
+        options.engine.dataDir = UserDataFolder();
+        return std::nullopt;
     } catch (const Error& error) {
-        std::fprintf(stderr, "arvend: Progress is not being saved. %s\n", error.what());
-        return "";
+        return fmt::format("Progress is not being saved. {}", error.what());
     }
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, const std::optional<std::string>& noFolder) {
     Application application(options);
     Engine& engine = application.engine();
+    if (noFolder) Log::Alert(*noFolder, {.kind = Log::Notice::Kind::NoFolder});
     gl::KeepProgramsIn(Files::DataPath("programs"));
     DisplayOpening opening("Arvend", Screen::current().size());
     InstallKitDevices();
@@ -78,10 +83,10 @@ int main(int argc, char** argv) {
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
 
-    if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataFolder();
+    const std::optional<std::string> noFolder = FindDataFolder(options);
     options.engine.seed = std::random_device()();
     try {
-        Play(options);
+        Play(options, noFolder);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "arvend: %s\n", error.what());

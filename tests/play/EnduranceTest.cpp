@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 #include "driver/OlderGame.h"
 #include "driver/Protocol.h"
@@ -152,10 +153,20 @@ TEST_P(DamagedKeyTest, TheGamePlaysAndKeepsEveryOtherValue) {
 
 TEST_P(DamagedKeyTest, TheOlderGamePlaysAndKeepsEveryOtherValue) {
     options.older = true;
+    errorsExpected = true;
     const auto launchAndSave = [this](const Json& files) {
         for (const auto& [name, file] : files.items()) Files::WriteAtomically(folder / name, file.dump());
         Launch();
-        Monkey(*driver, 0).FindWayBack();
+        try {
+            Monkey(*driver, 0).FindWayBack();
+        } catch (const Error& error) {
+            // A value of the wrong kind has its file kept aside, which is said; nothing else may go wrong.
+            std::istringstream said(error.what());
+            std::string line;
+            std::getline(said, line);
+            EXPECT_EQ(line, "Errors were counted:");
+            while (std::getline(said, line)) EXPECT_THAT(line, testing::HasSubstr("The file is kept as"));
+        }
         EXPECT_GE(OlderState::Read().coins, 0);
         Quit();
         Json saved;

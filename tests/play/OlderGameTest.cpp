@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "legacy/audio/Audio.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using testing::HasSubstr;
 
 constexpr char kShopFile[] = "ShopInfo.json";
 constexpr char kOptionsFile[] = "OptionsInfo.json";
@@ -523,24 +525,53 @@ TEST_F(OlderGameTest, ARollThatIsCutShortStillGivesItsHelmet) {
     }
 }
 
-TEST_F(OlderGameTest, DamagedSavesAreSurvived) {
-    const struct {
-        const char* text;
-        int coins;
-        bool ownsFirst;
-    } cases[] = {
-        {"{\"coinsCount\": 7", 0, true},
-        {"[7]", 0, true},
-        {R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})", 7, true},
-        {R"({"coinsCount": "many", "helmetsLists": [3, {}, [], [], [true]]})", 0, false},
-    };
-    for (const auto& [text, coins, ownsFirst] : cases) {
+TEST_F(OlderGameTest, AWornHelmetThatIsNotOwnedFallsBackToTheFreeOne) {
+    for (const char* text : {
+             R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})",
+             R"({"coinsCount": 7, "currentListIndex": 0, "currentHelmetIndex": 2, "helmetsLists": [[true, true]]})",
+         }) {
         OpenShopWith(text);
         player->Wait(1);
-        EXPECT_EQ(state().coins, coins) << text;
-        EXPECT_EQ(shop().Owns(0, 0), ownsFirst) << text;
+        EXPECT_EQ(state().coins, 7) << text;
         EXPECT_EQ(shop().currentListIndex, 0) << text;
         EXPECT_EQ(shop().currentHelmetIndex, 0) << text;
+    }
+}
+
+// What cannot be read as it was written is kept for the player, who is told where.
+TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
+    errorsExpected = true;
+    const std::string whole = R"({"coinsCount": 5000, "helmetsLists": [[true, true, true, true, true]]})";
+    const struct {
+        const char* file;
+        std::string text;
+        int coins;
+        int owned;  // on the first page
+    } cases[] = {
+        {kShopFile, whole.substr(0, whole.size() - 1), 0, 1},
+        {kShopFile, "[7]", 0, 1},
+        {kShopFile, R"({"coinsCount": 1e30, "helmetsLists": [[true, true]]})", 0, 2},
+        {kShopFile, R"({"coinsCount": 5.5, "helmetsLists": [[true, true]]})", 0, 2},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": {"Values": [[true, true]]}})", 7, 0},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [3, [true]]})", 7, 0},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, "yes", true]]})", 7, 2},
+        {kShopFile, R"({"coinsCount": 7, "randomStartSelect": 1, "helmetsLists": [[true, true]]})", 7, 2},
+        {kOptionsFile, R"({"sound": true, "music": fals)", 0, 1},
+        {kOptionsFile, R"({"sound": 0, "music": true})", 0, 1},
+    };
+    for (const auto& [name, text, coins, owned] : cases) {
+        Quit();
+        std::filesystem::remove(folder / kShopFile);
+        std::filesystem::remove(folder / name + ".damaged");
+        LaunchWithFile(name, text);
+        EXPECT_EQ(Files::Read(folder / name + ".damaged"), text);
+        EXPECT_EQ(state().coins, coins) << text;
+        EXPECT_EQ(OwnedOnPage(0), owned) << text;
+        EXPECT_THAT(TextOf("Notice_Words"), HasSubstr(std::string(name) + ".damaged")) << text;
+
+        Launch();  // The quit writes the file anew, and the damaged one stays.
+        EXPECT_TRUE(Saved(name).is_object()) << text;
+        EXPECT_EQ(Files::Read(folder / name + ".damaged"), text);
     }
 }
 

@@ -1,46 +1,100 @@
 #include "legacy/settings/Saves.h"
 
+#include <fmt/core.h>
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "legacy/core/StartManager.h"
 #include "platform/content/FieldReader.h"
 #include "platform/core/Log.h"
-#include "platform/storage/Files.h"
+#include "platform/core/PerRun.h"
+#include "platform/storage/SaveFile.h"
 
 namespace legacy {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr char kShopFile[] = "ShopInfo.json";
-constexpr char kOptionsFile[] = "OptionsInfo.json";
+// The files are read each time the scene loads, and what went wrong is said once in a run.
+struct SavedFiles {
+    SaveFile shop{"ShopInfo.json"};
+    SaveFile options{"OptionsInfo.json"};
+};
 
-std::optional<Json> ReadObject(std::string_view name) {
-    const std::string path = Files::DataPath(name);
-    if (path.empty()) return std::nullopt;
+SaveFile& ShopFile() { return PerRun<SavedFiles>().shop; }
+SaveFile& OptionsFile() { return PerRun<SavedFiles>().options; }
 
-    const std::optional<std::string> text = Files::Read(path);
+// Reads the values of one file. What is missing reads as 0 or false, and so does what is of another kind; but then the
+// file is damaged and is kept aside, since what it held would otherwise be saved over.
+class Values {
+public:
+    explicit Values(const Json& object) : _object(object) {}
+
+    int Int(const char* key) {
+        const Json* value = Find(key);
+        if (!value) return 0;
+        if (value->is_number_integer() && value->get<double>() >= INT32_MIN && value->get<double>() <= INT32_MAX)
+            return value->get<int>();
+        Fault(key, "a 32-bit integer");
+        return 0;
+    }
+
+    bool Flag(const char* key) { return Flag(Find(key), key); }
+
+    // Element `index` of the list under `key`, or of the list that is element `list` of it.
+    bool Flag(const char* key, size_t list, size_t index) {
+        const Json* value = Find(key);
+        if (!value) return false;
+        if (!value->is_array()) return Fault(key, "a list");
+        if (list >= value->size()) return false;
+        const Json& flags = (*value)[list];
+        if (!flags.is_array()) return Fault(key, "a list of lists");
+        return index < flags.size() && Flag(&flags[index], key);
+    }
+
+    // The first value of the wrong kind, if any.
+    [[nodiscard]] const std::optional<std::string>& fault() const { return _fault; }
+
+private:
+    const Json* Find(const char* key) const {
+        const auto found = _object.find(key);
+        return found == _object.end() ? nullptr : &*found;
+    }
+
+    bool Flag(const Json* value, const char* key) {
+        if (!value) return false;
+        if (value->is_boolean()) return value->get<bool>();
+        return Fault(key, "true or false");
+    }
+
+    // Answers false, which is what the value then reads as.
+    bool Fault(const char* key, std::string_view kind) {
+        if (!_fault) _fault = fmt::format("the value of \"{}\" is not {}", key, kind);
+        return false;
+    }
+
+    const Json& _object;
+    std::optional<std::string> _fault;
+};
+
+// Nothing when there is no file, or when it cannot be read or parsed.
+std::optional<Json> ReadObject(SaveFile& file) {
+    const std::optional<std::string> text = file.Read();
     if (!text) {
-        Log::Info("Not found: " + path);
+        if (!file.path().empty()) Log::Info("Not found: " + file.path());
         return std::nullopt;
     }
-    Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_object()) return json;
-    Log::Warning("Not a JSON object: " + path);
-    return std::nullopt;
+    try {
+        return file.ParseObject<Json>(*text);
+    } catch (const Error& error) {
+        file.SetAside(error.what());
+        return std::nullopt;
+    }
 }
 
-void Write(std::string_view name, const Json& json) {
-    if (const std::string path = Files::DataPath(name); !path.empty()) Files::WriteAtomically(path, json.dump());
-}
-
-// What is missing, or of another kind, reads as 0 or false.
-int Number(const Json& value) { return value.is_number() ? Math::TruncateToInt(value.get<double>()) : 0; }
-bool Flag(const Json& value) { return value.is_boolean() && value.get<bool>(); }
-
-const Json& Element(const Json& list, size_t index) {
-    static const Json missing;
-    return list.is_array() && index < list.size() ? list[index] : missing;
+void SetAsideIfFaulty(SaveFile& file, const Values& values) {
+    if (values.fault()) file.SetAside(fmt::format("In {}, {}", file.path(), *values.fault()));
 }
 
 }  // namespace
@@ -76,7 +130,7 @@ void InforamationManager::LoadInfo() {
 
 void InforamationManager::SaveInfo() {
     if (!_startManager) return;  // Nothing has been read, so the files know better.
-    Guarded(this, [this] { SaveOptionsInfo(); });
+    SaveOptionsInfo();
     SaveShopInfo();
 }
 
@@ -86,30 +140,31 @@ void InforamationManager::OnPause(bool paused) {
 
 void InforamationManager::LoadShopInfo() {
     const Ref<ShopInfo> shop = _startManager->shopInfo;
-    std::optional<Json> file = shop ? ReadObject(kShopFile) : std::nullopt;
+    const std::optional<Json> file = shop ? ReadObject(ShopFile()) : std::nullopt;
     if (!file) return;
 
-    Json& json = *file;
-    shop->coinsCount = std::max(0, Number(json["coinsCount"]));
-    shop->randomStartSelect = Flag(json["randomStartSelect"]);
-    shop->currentListIndex = Number(json["currentListIndex"]);
-    shop->currentHelmetIndex = Number(json["currentHelmetIndex"]);
-    if (!shop->Has(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
-
-    const Json& pages = json["helmetsLists"];
+    Values values(*file);
+    shop->coinsCount = std::max(0, values.Int("coinsCount"));
+    shop->randomStartSelect = values.Flag("randomStartSelect");
     for (size_t page = 0; page < shop->helmetsLists.size(); ++page) {
         auto& owned = shop->helmetsLists[page].helmetsIsActive;
-        for (size_t i = 0; i < owned.size(); ++i) owned[i] = Flag(Element(Element(pages, page), i));
+        for (size_t i = 0; i < owned.size(); ++i) owned[i] = values.Flag("helmetsLists", page, i);
     }
+    // The first helmet is free; another is worn only while it is owned.
+    shop->Wear(values.Int("currentListIndex"), values.Int("currentHelmetIndex"));
+    if (!shop->Owns(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
+    SetAsideIfFaulty(ShopFile(), values);
 }
 
 void InforamationManager::LoadOptionsInfo() {
     const Ref<OptionsInfo> options = _startManager->optionsInfo;
-    std::optional<Json> file = options ? ReadObject(kOptionsFile) : std::nullopt;
+    const std::optional<Json> file = options ? ReadObject(OptionsFile()) : std::nullopt;
     if (!file) return;
 
-    options->isSoundActive = Flag((*file)["sound"]);
-    options->isMussicActive = Flag((*file)["music"]);
+    Values values(*file);
+    options->isSoundActive = values.Flag("sound");
+    options->isMussicActive = values.Flag("music");
+    SetAsideIfFaulty(OptionsFile(), values);
 }
 
 void InforamationManager::SaveShopInfo() {
@@ -118,16 +173,18 @@ void InforamationManager::SaveShopInfo() {
 
     Json pages = Json::array();
     for (const HelmetsList& page : shop->helmetsLists) pages.push_back(page.helmetsIsActive);
-    Write(kShopFile, {{"coinsCount", shop->coinsCount},
-                      {"randomStartSelect", shop->randomStartSelect},
-                      {"currentListIndex", shop->currentListIndex},
-                      {"currentHelmetIndex", shop->currentHelmetIndex},
-                      {"helmetsLists", pages}});
+    const Json json = {{"coinsCount", shop->coinsCount},
+                       {"randomStartSelect", shop->randomStartSelect},
+                       {"currentListIndex", shop->currentListIndex},
+                       {"currentHelmetIndex", shop->currentHelmetIndex},
+                       {"helmetsLists", pages}};
+    ShopFile().Write(json.dump());
 }
 
 void InforamationManager::SaveOptionsInfo() {
     const Ref<OptionsInfo> options = _startManager->optionsInfo;
-    if (options) Write(kOptionsFile, {{"sound", options->isSoundActive}, {"music", options->isMussicActive}});
+    if (options)
+        OptionsFile().Write(Json({{"sound", options->isSoundActive}, {"music", options->isMussicActive}}).dump());
 }
 
 }  // namespace legacy

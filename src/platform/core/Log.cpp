@@ -14,7 +14,11 @@ struct LogState {
     bool capturing = false;
     int errors = 0;
     std::vector<std::string> lines;
+    std::vector<Log::Notice> notices;
 };
+
+// Alerts are rare, and a fault that repeats one every frame should not fill the memory or the window.
+constexpr size_t kNoticesKept = 8;
 
 void Write(std::string_view level, std::string_view message, const Object* context, bool always = false) {
     LogState& log = PerRun<LogState>();
@@ -38,10 +42,16 @@ void Log::Error(std::string_view message, const Object* context) {
     Write("error: ", message, context);
 }
 
-void Log::Alert(std::string_view message) {
-    ++PerRun<LogState>().errors;
+void Log::Alert(std::string_view message, Notice notice) {
+    LogState& log = PerRun<LogState>();
+    ++log.errors;
     Write("error: ", message, nullptr, /*always=*/true);
+    if (log.notices.size() == kNoticesKept) return;
+    notice.line = message;
+    log.notices.push_back(std::move(notice));
 }
+
+std::vector<Log::Notice> Log::TakeNotices() { return std::exchange(PerRun<LogState>().notices, {}); }
 
 void Log::SetEnabled(bool enabled) { PerRun<LogState>().enabled = enabled; }
 

@@ -13,8 +13,26 @@ namespace Log {
 void Info(std::string_view message, const Object* context = nullptr);
 void Warning(std::string_view message, const Object* context = nullptr);
 void Error(std::string_view message, const Object* context = nullptr);
-// An error that the player has to know of: written even while logging is off.
-void Alert(std::string_view message);
+// What the game's window tells the player of an alert, in their language, until they dismiss it.
+struct Notice {
+    enum class Kind {
+        Error,        // anything else: the line alone
+        CannotWrite,  // progress is not being saved
+        CannotRead,   // the file is left as it is, and nothing is saved
+        InUse,        // another copy of the game holds the data folder
+        NoFolder,     // the system gives the game no data folder
+        SetAside,     // a damaged file is kept aside, and the game starts afresh without it
+    };
+    Kind kind = Kind::Error;
+    std::string file;    // what it is about: the file or the folder
+    std::string keptAs;  // where a file that was set aside now is
+    std::string line;    // the line on standard error, in English
+};
+
+// An error that the player has to know of: written even while logging is off, and shown in the game's window.
+void Alert(std::string_view message, Notice notice = {});
+// The notices of the alerts since the last call, oldest first.
+[[nodiscard]] std::vector<Notice> TakeNotices();
 
 void SetEnabled(bool enabled);
 [[nodiscard]] bool isEnabled();

@@ -1,6 +1,7 @@
 #include "platform/kits/GameServices.h"
 
 #include <fmt/core.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -26,7 +27,11 @@ Boards ReadBoards(const std::string& path) {
         for (auto& [name, scores] : boards) std::ranges::sort(scores, std::greater());
         return boards;
     } catch (const nlohmann::json::exception&) {
-        Log::Alert(fmt::format("The best scores cannot be read; the file is kept as {}", Files::MoveAside(path)));
+        const std::string aside = Files::MoveAside(path);
+        Log::Alert(fmt::format("The best scores cannot be read; the file is kept as {}", aside),
+                   {.kind = Log::Notice::Kind::SetAside,
+                    .file = std::filesystem::path(path).filename().string(),
+                    .keptAs = std::filesystem::path(aside).filename().string()});
         return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/core/PerRun.h"
 #include "platform/scene/Engine.h"
 
 namespace {
@@ -18,9 +20,7 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
 
-Error Failure(std::string_view verb, const std::string& path) {
-    return Error(fmt::format("Cannot {} {}: {}", verb, path, std::strerror(errno)));
-}
+FileError Failure(std::string_view verb, const std::string& path) { return {verb, path, std::strerror(errno)}; }
 
 std::filesystem::path MakeFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
@@ -35,10 +35,42 @@ bool Write(std::FILE* file, std::string_view text) {
 
 bool WriteThrough(std::FILE* file, std::string_view text) { return Write(file, text) && fsync(fileno(file)) == 0; }
 
+// Two copies of the game on one folder would each write over what the other has won. The lock goes with the file
+// descriptor, so the system lets it go however the run ends.
+class DataFolder {
+public:
+    DataFolder() : _path(Engine::current().options().dataDir) {
+        if (_path.empty()) return;
+        std::error_code ignored;  // Without a folder nothing can be saved, and the first write says so.
+        std::filesystem::create_directories(_path, ignored);
+        // A folder where no lock can be made is most likely read-only, and the first write says so.
+        _lock = open((std::filesystem::path(_path) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        Log::Alert(fmt::format("Progress is not being saved. Another copy of the game is using {}, so this one starts "
+                               "afresh and saves nothing.",
+                               _path),
+                   {.kind = Log::Notice::Kind::InUse, .file = _path});
+        _path.clear();
+    }
+    DataFolder(const DataFolder&) = delete;
+    ~DataFolder() {
+        if (_lock >= 0) close(_lock);
+    }
+
+    [[nodiscard]] const std::string& path() const { return _path; }
+
+private:
+    std::string _path;  // Empty when it is not ours.
+    int _lock = -1;
+};
+
 }  // namespace
 
+FileError::FileError(std::string_view verb, std::string file, std::string why)
+    : Error(fmt::format("Cannot {} {}: {}", verb, file, why)), path(std::move(file)), cause(std::move(why)) {}
+
 std::string Files::DataPath(std::string_view name) {
-    const std::string& folder = Engine::current().options().dataDir;
+    const std::string& folder = PerRun<DataFolder>().path();
     return folder.empty() ? "" : (std::filesystem::path(folder) / name).string();
 }
 
@@ -56,10 +88,11 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 void Files::WriteAtomically(const std::string& path, std::string_view text) {
     const std::filesystem::path folder = MakeFolderOf(path);
-    const std::string temporary = path + ".tmp";
+    // A name of this process's own, so that no other writer can take the file away before the rename.
+    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
     const File file = Open(temporary, "wb");
     if (!WriteThrough(file.get(), text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const Error failure = Failure("write", path);
+        const FileError failure = Failure("write", path);
         unlink(temporary.c_str());
         throw failure;
     }
@@ -78,6 +111,22 @@ std::string Files::MoveAside(const std::string& path) {
     for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n) aside = fmt::format("{}.damaged{}", path, n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) throw Failure("move", path);
     return aside;
+}
+
+Error Files::ParseFailure(std::string_view path, std::string_view text, std::size_t byte) {
+    // The parser counts from 1 the byte after the fault; people count lines and columns.
+    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return Error(fmt::format("{} cannot be parsed: line {}, column {}", path, line, column));
 }
 
 std::string Files::BesideProgram(std::string_view name) {

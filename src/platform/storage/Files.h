@@ -1,13 +1,24 @@
-// Whole files in and out. A failure is an Error that names the file and the cause.
+// Whole files in and out. A failure is a FileError that names the file and the cause.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Error.h"
+
+struct FileError : Error {
+    FileError(std::string_view verb, std::string file, std::string why);
+
+    std::string path;
+    std::string cause;  // as the system words it: "Permission denied"
+};
+
 namespace Files {
 
-// The path of a file in the data folder; empty in a run that has none.
+// The path of a file in the data folder; empty in a run that has none. The first run to ask holds the folder until it
+// ends: a second copy of the game on the same folder finds it held, tells the player so, and then gets empty paths, as
+// a run without a data folder does.
 [[nodiscard]] std::string DataPath(std::string_view name);
 
 // The path of a file or folder that the build has put beside the running program.
@@ -24,5 +35,9 @@ void Append(const std::string& path, std::string_view text);
 
 // Renames a file to a name beside it that is still free, and answers with that path.
 std::string MoveAside(const std::string& path);
+
+// What to say of JSON that does not parse, from the byte at which the parser stopped: "PATH cannot be parsed: line L,
+// column C".
+[[nodiscard]] Error ParseFailure(std::string_view path, std::string_view text, std::size_t byte);
 
 }  // namespace Files

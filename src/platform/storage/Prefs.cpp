@@ -6,7 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerRun.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
 #include "platform/time/Clock.h"
 
 namespace {
@@ -17,12 +17,15 @@ constexpr double kWriteDelay = 0.5;
 
 class Store {
 public:
-    Store() : _path(Files::DataPath("prefs.json")) {
-        if (_path.empty()) return;
+    Store() {
+        const std::optional<std::string> text = _file.Read();
+        if (!text) return;
         try {
-            if (const std::optional<std::string> text = Files::Read(_path)) _values = Parse(*text);
+            // The store is flat; dropping what is nested also keeps a hostile depth from reaching the writer's
+            // recursion.
+            _values = _file.ParseObject<Json>(*text, [](int depth, Json::parse_event_t, Json&) { return depth <= 1; });
         } catch (const Error& error) {
-            SetAside(error.what());
+            _file.SetAside(error.what());
         }
     }
 
@@ -49,15 +52,8 @@ public:
 
     void Flush() {
         _writeAt.reset();
-        if (!_unsaved || _path.empty()) return;
-        try {
-            Files::WriteAtomically(_path, _values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
-            _unsaved = _failing = false;
-        } catch (const Error& error) {
-            // Said once, not at every further attempt.
-            if (!std::exchange(_failing, true))
-                Log::Alert(fmt::format("Progress is not being saved. {}", error.what()));
-        }
+        if (_unsaved && _file.Write(_values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n"))
+            _unsaved = false;
     }
 
     void FlushIfDue() {
@@ -65,34 +61,15 @@ public:
     }
 
 private:
-    Json Parse(const std::string& text) const {
-        // The store is flat; dropping what is nested also keeps a hostile depth from reaching the writer's recursion.
-        const auto flat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
-        Json values = Json::parse(text, flat, /*allow_exceptions=*/false);
-        if (!values.is_object()) throw Error(fmt::format("{} is not a JSON object", _path));
-        return values;
-    }
-
-    void SetAside(std::string_view reason) {
-        try {
-            Log::Alert(
-                fmt::format("{}. It is kept as {}, and the game starts afresh.", reason, Files::MoveAside(_path)));
-        } catch (const Error& error) {
-            Log::Alert(fmt::format("{}. {}. Progress is not being saved.", reason, error.what()));
-            _path.clear();
-        }
-    }
-
     void Changed() {
         _unsaved = true;
         if (!_writeAt) _writeAt = Clock::unscaledTime() + kWriteDelay;
     }
 
-    std::string _path;  // Empty when nothing may be written.
+    SaveFile _file{"prefs.json"};
     Json _values = Json::object();
     std::optional<double> _writeAt;
     bool _unsaved = false;
-    bool _failing = false;
 };
 
 Store& store() { return PerRun<Store>(); }

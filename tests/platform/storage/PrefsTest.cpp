@@ -1,11 +1,15 @@
 #include "platform/storage/Prefs.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -51,17 +55,58 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsent) {
     EXPECT_EQ(Prefs::GetInt("whole"), -7);
 }
 
-TEST_F(PrefsTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
-    for (const char* rubbish : {"{\"Rubies\": 12", "[1]"}) {
-        RestartWithFile(rubbish);
+TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"{\"Rubies\": 1,\n \"Level_CurI\": 12", "prefs.json cannot be parsed: line 2, column 18"},
+        {"[1]", "prefs.json is not a JSON object"},
+    };
+    for (const auto& [text, said] : cases) {
+        RestartWithFile(text);
         EXPECT_EQ(Prefs::GetInt("Rubies"), 0);
         Prefs::SetInt("Rubies", 5);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json.damaged")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(said), HasSubstr("prefs.json.damaged")))) << text;
     }
     Restart();
     EXPECT_EQ(Prefs::GetInt("Rubies"), 5);
-    EXPECT_EQ(Files::Read(file + ".damaged"), "{\"Rubies\": 12");
+    EXPECT_EQ(Files::Read(file + ".damaged"), cases[0].text);
     EXPECT_EQ(Files::Read(file + ".damaged2"), "[1]");
+}
+
+// Whatever keeps the file from being read may pass, and the file may hold all that the player has won.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> isAsMade;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(file); }, [&] { return fs::is_directory(file); }},
+        {"a link to itself", [&] { fs::create_symlink("prefs.json", file); }, [&] { return fs::is_symlink(file); }},
+        {"forbidden",
+         [&] {
+             Files::WriteAtomically(file, R"({"Rubies": 12})");
+             fs::permissions(file, fs::perms::none);
+         },
+         [&] { return fs::status(file).permissions() == fs::perms::none && fs::file_size(file) == 14; }},
+    };
+    for (const auto& [name, make, isAsMade] : cases) {
+        engine->Quit();
+        fs::remove_all(folder / "saves");
+        fs::create_directory(folder / "saves");
+        make();
+        // The superuser may read anything.
+        if (fs::is_regular_file(fs::symlink_status(file)) && access(file.c_str(), R_OK) == 0) continue;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("Rubies"), 0) << name;
+        Prefs::SetInt("Rubies", 5);
+        Prefs::Flush();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot read"), HasSubstr("left as it is")))) << name;
+        EXPECT_TRUE(isAsMade()) << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "saves"), {}), 2) << name;  // It, and the lock.
+    }
 }
 
 TEST_F(PrefsTest, AWriteThatFailsHalfWayIsReportedLeavesTheOldFileAndIsMadeUpLater) {

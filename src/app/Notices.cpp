@@ -1,0 +1,83 @@
+#include "app/Notices.h"
+
+#include "game/localization/Localization.h"
+#include "platform/core/Format.h"
+#include "platform/core/PerRun.h"
+#include "platform/kits/Overlay.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+struct Wording {
+    const char* title;
+    const char* words;  // none says the line itself
+};
+
+Wording WordingOf(Log::Notice::Kind kind) {
+    using Kind = Log::Notice::Kind;
+    switch (kind) {
+        case Kind::CannotWrite: return {"#Notice_Not_Saving", "#Notice_Cannot_Write"};
+        case Kind::CannotRead: return {"#Notice_Not_Saving", "#Notice_Cannot_Read"};
+        case Kind::InUse: return {"#Notice_Not_Saving", "#Notice_In_Use"};
+        case Kind::NoFolder: return {"#Notice_Not_Saving", "#Notice_No_Folder"};
+        case Kind::SetAside: return {"#Notice_Set_Aside", "#Notice_Damaged"};
+        case Kind::Error: break;
+    }
+    return {"#Notice_Error", nullptr};
+}
+
+// The older game has no language of its own, and speaks English.
+Lang PlayersLang() {
+    const Ref<ILocalizeService>& service = LocalizeService::Inst();
+    const Lang lang = service ? service->LangCur() : Lang::Eng;
+    return lang == Lang::Ru || lang == Lang::Zh ? lang : Lang::Eng;
+}
+
+struct Board {
+    Ref<NoticeCard> card;
+};
+
+}  // namespace
+
+void NoticeCard::Add(std::vector<Log::Notice> notices) {
+    const bool wasShowing = !_waiting.empty();
+    for (Log::Notice& notice : notices) _waiting.push_back(std::move(notice));
+    if (!wasShowing) Show();
+}
+
+void NoticeCard::Dismiss() {
+    if (!_waiting.empty()) _waiting.pop_front();
+    Show();
+}
+
+void NoticeCard::LateUpdate() {
+    if (!_waiting.empty() && _shownIn != PlayersLang()) Show();
+}
+
+void NoticeCard::Show() {
+    object().SetActive(!_waiting.empty());
+    if (_waiting.empty()) return;
+    const Log::Notice& notice = _waiting.front();
+    _shownIn = PlayersLang();
+    const Wording wording = WordingOf(notice.kind);
+    title->text = LocalizeExtensions::Localize(wording.title, _shownIn);
+    if (wording.words) {
+        const std::string& subject = notice.kind == Log::Notice::Kind::SetAside ? notice.keptAs : notice.file;
+        words->text = Format(LocalizeExtensions::Localize(wording.words, _shownIn), subject);
+        line->text = notice.line;
+    } else {
+        words->text = notice.line;
+        line->text.clear();
+    }
+}
+
+void ShowNotices(Engine& engine) {
+    engine.On(Phase::LateUpdate, [] {
+        std::vector<Log::Notice> notices = Log::TakeNotices();
+        if (notices.empty()) return;
+        Ref<NoticeCard>& card = PerRun<Board>().card;
+        if (!card) card = kits::MakeOverlay("interface/Notice")->Get<NoticeCard>();
+        card->Add(std::move(notices));
+    });
+}

@@ -1,0 +1,82 @@
+#include <fmt/core.h>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
+#include "play/PlayTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using SavesTest = PlayTest;
+
+// The answers of a copy of the driver in a process of its own, to these commands.
+std::vector<nlohmann::json> RunCopy(const std::string& folder, const std::string& commands, const std::string& errors) {
+    const std::string command = fmt::format("printf '{}' | '{}' --data-dir '{}' 2>'{}'", commands,
+                                            Files::BesideProgram("arvend-drive"), folder, errors);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+    std::vector<nlohmann::json> answers;
+    for (std::array<char, 1 << 16> line{}; std::fgets(line.data(), line.size(), pipe.get());)
+        answers.push_back(nlohmann::json::parse(line.data()));
+    return answers;
+}
+
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().string()] = Files::Read(entry.path()).value();
+    }
+    return files;
+}
+
+TEST_F(SavesTest, ASecondCopyOnTheSameFolderSaysSoStartsAfreshAndSavesNothing) {
+    TemporaryFolder elsewhere;
+    LaunchWithSave(R"({"Rubies": 100, "Level_CurI": 4, "Gdpr_Accept": 1})");
+    bot->ReachMenu();
+    driver->Step(60);
+    const std::map<std::string, std::string> before = Contents(folder.path());
+
+    const std::vector<nlohmann::json> answers = RunCopy(folder.path(), "step 120\\nwidgets\\n", elsewhere / "errors");
+    ASSERT_GE(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["coins"], 0);
+    EXPECT_EQ(answers[0]["level"], 0);
+    std::string shown;
+    for (const auto& widget : answers[1]["widgets"]) {
+        if (widget["name"] == "Notice_Words") shown = widget["text"];
+    }
+    EXPECT_THAT(shown, HasSubstr("Another copy of the game is using the saves in " + folder.path()));
+    EXPECT_THAT(Files::Read(elsewhere / "errors").value(), HasSubstr("Another copy of the game is using"));
+    EXPECT_EQ(Contents(folder.path()), before);
+
+    // The first copy goes on saving.
+    bot->Click("Start");
+    Launch();
+    EXPECT_EQ(state().level, 4);
+    EXPECT_EQ(state().coins, 100);
+}
+
+TEST_F(SavesTest, NoticesComeOneAfterTheOtherInThePlayersLanguageUntilDismissed) {
+    errorsExpected = true;
+    std::filesystem::create_directory(folder / "prefs.json");
+    Files::WriteAtomically(folder / "leaderboards.json", R"({"Best": [1)");
+    Launch();
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Title"), "Progress is not being saved");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("cannot read prefs.json"));
+    EXPECT_THAT(TextOf("Notice_Line"), HasSubstr("Is a directory"));
+    bot->Click("Notice_Close");
+    EXPECT_EQ(TextOf("Notice_Title"), "A damaged save was set aside");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("kept as leaderboards.json.damaged"));
+    driver->Press(Key::Escape);
+    EXPECT_FALSE(IsVisible("Notice"));
+
+    std::filesystem::remove(folder / "prefs.json");
+    Files::WriteAtomically(folder / "leaderboards.json", "[");
+    LaunchWithSave(R"({"Lang": 3})");
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Title"), "Повреждённое сохранение отложено");
+}
+
+}  // namespace
