@@ -1,5 +1,6 @@
 #include "game/catalogues/Equipment.h"
 
+#include "ecs/RunningGame.h"
 #include "game/services/HelperService.h"
 
 namespace {
@@ -58,7 +59,7 @@ GameEntity* EquipService_SObj::FindPlayerEquipEnt(Contexts& contexts, Equip_Grou
 }
 
 int EquipService_SObj::GetEquip_Player_VisualLevelI(Equip_Group group) {
-    const GameEntity* ent = FindPlayerEquipEnt(Contexts::sharedInstance(), group);
+    const GameEntity* ent = FindPlayerEquipEnt(RunningGame(), group);
     if (!ent) throw Error("The player has no " + EquipGroupToStr(group) + " equipment");
     return ent->equip_VisualLevelI().Value;
 }
@@ -80,5 +81,5 @@ void EquipService_SObj::ReplaceEquip_LevelI(GameEntity& equipEnt, int value) {
     const int shown = equipEnt.hasEquip_VisualLevelI() ? equipEnt.equip_VisualLevelI().Value : -1;
     if (visualLevelI != shown) equipEnt.ReplaceEquip_VisualLevelI(visualLevelI);
 
-    equipEnt.ReplaceEquip_PowerDiff(static_cast<float>(services().Config->Calc_Equip_Power(value)));
+    equipEnt.ReplaceEquip_PowerDiff(static_cast<float>(RunningGame().Services.Config->Calc_Equip_Power(value)));
 }

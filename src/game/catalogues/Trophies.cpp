@@ -1,5 +1,6 @@
 #include "game/catalogues/Trophies.h"
 
+#include "ecs/RunningGame.h"
 #include "game/config/SavedValues.h"
 #include "game/ids/Ids.h"
 #include "game/localization/Texts.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-bool IsClaimed(int index) {
-    const std::vector<int>& claimed = *Contexts::sharedInstance().gameState.trophies_ItemsClaimedIndexes().Values;
+bool IsClaimed(GameStateContext& gameState, int index) {
+    const std::vector<int>& claimed = *gameState.trophies_ItemsClaimedIndexes().Values;
     return std::ranges::find(claimed, index) != claimed.end();
 }
 
@@ -23,24 +24,26 @@ const std::vector<TrophyPartInfo>& TrophiesService_SObj::PartInfos() {
 }
 
 void TrophiesService_SObj::ClaimTrophy(int index) {
-    if (IsClaimed(index)) return;
+    Contexts& contexts = RunningGame();
+    GameStateContext& gameState = contexts.gameState;
+    if (IsClaimed(gameState, index)) return;
     const TrophyInfo& trophy = _infos.at(index);
 
-    GameStateContext& gameState = Contexts::sharedInstance().gameState;
     const SharedList<int> claimed = gameState.trophies_ItemsClaimedIndexes().Values;
     claimed->push_back(index);
     std::ranges::sort(*claimed);
     gameState.ReplaceTrophies_ItemsClaimedIndexes(claimed);
 
-    services().Analytics->Send_trophy_folded(LangDicts::Eng().at(trophy.Localize_Title));
+    contexts.Services.Analytics->Send_trophy_folded(LangDicts::Eng().at(trophy.Localize_Title));
 }
 
 bool TrophiesService_SObj::HasTrophiesToFold() {
+    GameStateContext& gameState = RunningGame().gameState;
     int partsNeeded = 0;
     for (int index = 0; index < std::ssize(_infos); ++index) {
         partsNeeded += static_cast<int>(_infos[index].Parts.size());
-        if (IsClaimed(index)) continue;
-        return Contexts::sharedInstance().gameState.trophies_PartsCollected().Value >= partsNeeded;
+        if (IsClaimed(gameState, index)) continue;
+        return gameState.trophies_PartsCollected().Value >= partsNeeded;
     }
     return false;
 }

@@ -10,7 +10,7 @@ constexpr int kIdlePriority = 1;
 }  // namespace
 
 void EngineCamService::OnCreate() {
-    Group<GameEntity>& targets = Contexts::sharedInstance().game.GetGroup(GameMatcher::Cam_Target());
+    Group<GameEntity>& targets = _contexts.game.GetGroup(GameMatcher::Cam_Target());
     targets.OnEntityAdded.Add(
         this, [this](GameEntity& ent) { AddTarget(ent, ent.cam_Target().Weight, ent.cam_Target().Radius); });
     targets.OnEntityRemoved.Add(this, [this](GameEntity& ent) { RemoveTarget(ent); });
@@ -44,7 +44,7 @@ void EngineCamService::Cam_SetPriority(const std::string& cameraId, int priority
 }
 
 void EngineCamService::SetCurCamera(const std::string& cameraId) {
-    GameStateContext& gameState = Contexts::sharedInstance().gameState;
+    GameStateContext& gameState = _contexts.gameState;
     const std::string previousId = gameState.hasCam_CurId() ? gameState.cam_CurId().Value : "";
     if (previousId == cameraId) return;
 
@@ -76,8 +76,9 @@ void EngineCamService::RefreshTargetGroups() {
 }
 
 void Cam_Game_MBeh::Refresh() {
-    const IGameConfigService& config = *services().Config;
-    const float size = Contexts::sharedInstance().gameState.enemy_Size().Value;
+    Contexts& contexts = RunningGame();
+    const IGameConfigService& config = *contexts.Services.Config;
+    const float size = contexts.gameState.enemy_Size().Value;
     const float growth = Math::InverseLerp(config.Enemy_SizeStart(), config.Enemy_SizeMax(), size);
     _offset->offset.z = Math::Lerp(config.Cam_Game_DistMin(), config.Cam_Game_DistMax(), growth) * _distMult;
 }

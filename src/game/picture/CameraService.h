@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/config/KeyValueRows.h"
 #include "platform/animation/cameras/Shakes.h"
 #include "platform/animation/cameras/VirtualCamera.h"
@@ -32,6 +32,7 @@ private:
     [[nodiscard]] VirtualCamera& Registered(const std::string& cameraId) const;
     void RefreshTargetGroups();
 
+    Contexts& _contexts = RunningGame();
     Ref<Camera> _camMain;
     std::map<int, TargetGroup::Target> _targets;  // By entity id.
     std::map<std::string, Ref<VirtualCamera>> _cams;
@@ -42,7 +43,7 @@ struct RegisterVirtualCamToService : Behaviour {
     std::string _id;
     FIELDS(_cam, _id)
 
-    void OnStart() override { services().Cam->RegisterCamera(_id, _cam); }
+    void OnStart() override { RunningGame().Services.Cam->RegisterCamera(_id, _cam); }
 };
 
 // Stands the game camera further back from bigger enemies.
@@ -64,5 +65,5 @@ struct CamShakeService : Behaviour, ICamShakeService {
     void ShakeAt(Vec3 pos, Vec3 velocity, const std::string& shakeId) override;
     void DebugShake() { ShakeAt(_debugShakePos, Math::kDown, _debugShakeId); }
 
-    void OnCreate() override { services().CamShake = this; }
+    void OnCreate() override { RunningGame().Services.CamShake = this; }
 };

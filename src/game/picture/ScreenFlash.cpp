@@ -1,12 +1,12 @@
 #include "game/picture/ScreenFlash.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/ids/AnimIds.h"
 #include "platform/animation/Animator.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Image.h"
 
-void ScreenFlashService_MBeh::OnCreate() { services().ScreenFlash = this; }
+void ScreenFlashService_MBeh::OnCreate() { RunningGame().Services.ScreenFlash = this; }
 
 void ScreenFlashService_MBeh::Set(float) { throw NotImplementedError(); }
 

@@ -1,6 +1,6 @@
 #include "game/picture/Skins.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/views/ObjectHelpers.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
@@ -9,18 +9,19 @@
 
 namespace {
 
-Group<GameStateEntity>& SkinIndexGroup() {
-    return Contexts::sharedInstance().gameState.GetGroup(GameStateMatcher::GameSkin_Index());
+Group<GameStateEntity>& SkinIndexGroup(Contexts& contexts) {
+    return contexts.gameState.GetGroup(GameStateMatcher::GameSkin_Index());
 }
 
 }  // namespace
 
 void RefreshGameSkinI::OnEnable() {
-    SkinIndexGroup().OnEntityAdded.Add(this, [this](GameStateEntity& ent) { Refresh(ent.gameSkin_Index().Value); });
-    if (GameStateEntity* ent = SkinIndexGroup().GetSingleEntity()) Refresh(ent->gameSkin_Index().Value);
+    Group<GameStateEntity>& skins = SkinIndexGroup(RunningGame());
+    skins.OnEntityAdded.Add(this, [this](GameStateEntity& ent) { Refresh(ent.gameSkin_Index().Value); });
+    if (GameStateEntity* ent = skins.GetSingleEntity()) Refresh(ent->gameSkin_Index().Value);
 }
 
-void RefreshGameSkinI::OnDisable() { SkinIndexGroup().OnEntityAdded.Remove(this); }
+void RefreshGameSkinI::OnDisable() { SkinIndexGroup(RunningGame()).OnEntityAdded.Remove(this); }
 
 Color RefreshSkinColor::ColorAt(int colorIndex) const {
     const std::vector<Color32>& colors = _colorObj->Get();
@@ -34,8 +35,9 @@ Camera& RefreshCamColor::Cam() {
 }
 
 void RefreshCamColor::Refresh(int colorIndex) {
-    const bool isChromaKey = Contexts::sharedInstance().gameState.devMenu_ChromaKey().Value;
-    Cam().backgroundColor = isChromaKey ? services().Config->DevMenu_ChromaKey_Color() : ColorAt(colorIndex);
+    Contexts& contexts = RunningGame();
+    const bool isChromaKey = contexts.gameState.devMenu_ChromaKey().Value;
+    Cam().backgroundColor = isChromaKey ? contexts.Services.Config->DevMenu_ChromaKey_Color() : ColorAt(colorIndex);
     Cam().showsSky = !isChromaKey;
 }
 
@@ -59,7 +61,7 @@ void RefreshColorMaterialProperty::Refresh(int colorIndex) {
 }
 
 void RefreshSkinI_GameObj::Refresh(int colorIndex) {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     const std::vector<std::string>& ids = _prefabIds->Get();
     const int index =
         HelperService::ConvertI(contexts, _curIndex, colorIndex, static_cast<int>(ids.size()), _convertIOnOutOfBounds);

@@ -1,0 +1,181 @@
+"""The running game is reached through one accessor, RunningGame() in src/ecs/RunningGame.h, and only where the engine
+calls into the game; everything below takes the game as a parameter. This test fails on any use of the two older roads
+to it, the shared root and the shared registry, outside the accessor's own files.
+"""
+
+import re
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+FOLDERS = ("src", "tests", "tools", "bench")
+
+# Where the older roads may still stand: the accessor's own files.
+ACCESSOR = {"src/ecs/Contexts.h", "src/ecs/Contexts.cpp"}
+
+# Files that still take an older road, each to be moved onto the accessor or onto a parameter. The list only shrinks.
+NOT_YET_MOVED = {
+    "src/commands/commands/FlowCommands.h",
+    "src/commands/commands/LookCommands.cpp",
+    "src/commands/commands/ProgressCommands.h",
+    "src/commands/commands/ServiceCommands.h",
+    "src/commands/commands/SettingsCommands.h",
+    "src/commands/commands/WidgetCommands.h",
+    "src/commands/events/CommandHosts.h",
+    "src/commands/events/Displays.cpp",
+    "src/commands/events/Listening.h",
+    "src/commands/events/PoolHooks.cpp",
+    "src/commands/events/Reactions.cpp",
+    "src/commands/events/Reactions.h",
+    "src/commands/events/Responses.h",
+    "src/commands/providers/EntityProviders.h",
+    "src/commands/providers/NumberProviders.h",
+    "src/commands/providers/StringProviders.h",
+    "src/fight/arena/ArenaCommands.cpp",
+    "src/fight/arena/ArenaCommands.h",
+    "src/fight/arena/StandHits.cpp",
+    "src/fight/bar/Mover.cpp",
+    "src/fight/bar/PowerBar.cpp",
+    "src/fight/bar/PowerBar.h",
+    "src/fight/chain/Approach.cpp",
+    "src/fight/chain/ChainCommands.cpp",
+    "src/fight/chain/ChainCommands.h",
+    "src/fight/chain/EnemyChain.cpp",
+    "src/fight/chain/EnemyChain.h",
+    "src/fight/hits/FallTimelines.h",
+    "src/fight/levels/LevelList.cpp",
+    "src/fight/presentation/CameraCommands.cpp",
+    "src/fight/presentation/FlowCommands.cpp",
+    "src/fight/presentation/FlowCommands.h",
+    "src/game/audio/AudioPlayers.cpp",
+    "src/game/audio/AudioServices.cpp",
+    "src/game/audio/AudioServices.h",
+    "src/game/config/GameConfig.cpp",
+    "src/game/factories/GameEnt.cpp",
+    "src/game/gameplay/CoinFlight.cpp",
+    "src/game/gameplay/EnemyPanel.cpp",
+    "src/game/gameplay/EnemyViews.cpp",
+    "src/game/gameplay/Hero.cpp",
+    "src/game/online/Ads.cpp",
+    "src/game/online/Analytics.cpp",
+    "src/game/online/KitStartup.cpp",
+    "src/game/online/Leaderboard.cpp",
+    "src/game/startup/GameController.h",
+    "src/game/views/AnimatorExtensions.cpp",
+    "src/game/views/ViewParents.cpp",
+    "src/legacy/hud/CanvasControllerBar.cpp",
+    "src/legacy/scene/SceneScripts.cpp",
+    "src/menus/RewardedAd.h",
+    "src/menus/buttons/LevelButtons.cpp",
+    "src/menus/buttons/Settings.cpp",
+    "src/menus/buttons/Settings.h",
+    "src/menus/progress/FortuneWheel.cpp",
+    "src/menus/progress/Missions.cpp",
+    "src/menus/progress/Missions.h",
+    "src/menus/progress/Shop.cpp",
+    "src/menus/progress/TrophyPages.cpp",
+    "src/menus/progress/UpgradeCards.cpp",
+    "src/menus/windows/CoinsForAd.cpp",
+    "src/menus/windows/Consent.cpp",
+    "src/menus/windows/Revive.cpp",
+    "src/menus/windows/Victory.cpp",
+    "tests/commands/CommandsTest.cpp",
+    "tests/commands/ProvidersTest.cpp",
+    "tests/commands/events/EventsTest.cpp",
+    "tests/commands/events/HostsTest.cpp",
+    "tests/fight/FightTest.cpp",
+    "tests/fight/FightTest.h",
+    "tests/fight/FlowTest.h",
+    "tests/fight/bar/PowerBarTest.cpp",
+    "tests/fight/chain/EnemyChainTest.cpp",
+    "tests/fight/dormant/DormantTest.cpp",
+    "tests/fight/flow/OutcomeTest.cpp",
+    "tests/fight/flow/RestoreTest.cpp",
+    "tests/fight/hits/DamageTest.cpp",
+    "tests/fight/hits/FallFightTest.cpp",
+    "tests/fight/levels/LevelBuildingTest.cpp",
+    "tests/fight/levels/LevelChoiceTest.cpp",
+    "tests/fight/presentation/FightCommandsTest.cpp",
+    "tests/fight/presentation/FightWiringTest.cpp",
+    "tests/fight/rewards/RewardsTest.cpp",
+    "tests/fight/triggers/TriggersTest.cpp",
+    "tests/game/audio/AudioServicesTest.cpp",
+    "tests/game/catalogues/CataloguesTest.cpp",
+    "tests/game/config/ConfigTest.cpp",
+    "tests/game/factories/FactoriesTest.cpp",
+    "tests/game/gameplay/GameplayTest.cpp",
+    "tests/game/interface/LayersTest.cpp",
+    "tests/game/online/AdsTest.cpp",
+    "tests/game/online/AnalyticsTest.cpp",
+    "tests/game/online/LeaderboardTest.cpp",
+    "tests/game/picture/PictureTest.cpp",
+    "tests/game/services/ServicesTest.cpp",
+    "tests/game/startup/DamagedSaveTest.cpp",
+    "tests/game/startup/GameControllerTest.cpp",
+    "tests/game/views/ViewsTest.cpp",
+    "tests/play/ArenaTest.cpp",
+    "tests/play/FallTest.cpp",
+    "tests/play/LevelWindowsTest.cpp",
+    "tests/play/LevelsTest.cpp",
+    "tests/play/MenuTest.cpp",
+    "tests/play/PlayTest.cpp",
+    "tests/play/ProgressScreensTest.cpp",
+    "tests/support/GameTest.cpp",
+    "tests/support/GameTest.h",
+    "tools/driver/GameState.cpp",
+    "tools/soak/Curve.cpp",
+}
+
+OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")
+
+
+def uses(root, exempt):
+    """Lists 'file:line' for each use of an older road in the tree under root, outside the exempt files."""
+    found = []
+    for folder in FOLDERS:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp") or not path.is_file():
+                continue
+            name = path.relative_to(root).as_posix()
+            if name in exempt:
+                continue
+            text = path.read_text(encoding="utf-8")
+            for match in OLDER_ROAD.finditer(text):
+                found.append(f"{name}:{text.count(chr(10), 0, match.start()) + 1}: {match.group(0)}")
+    return found
+
+
+class OneRoad(unittest.TestCase):
+    def test_the_game_is_reached_only_through_the_accessor(self):
+        self.assertEqual(uses(ROOT, ACCESSOR | NOT_YET_MOVED), [])
+
+    def test_the_list_of_files_not_yet_moved_holds_only_files_that_still_take_an_older_road(self):
+        still = {use.split(":")[0] for use in uses(ROOT, ACCESSOR)}
+        moved = sorted(NOT_YET_MOVED - still)
+        self.assertEqual(moved, [], "take these off the list")
+
+    def test_a_use_of_an_older_road_is_found(self):
+        cases = {
+            "src/menus/Shop.cpp": ("void Buy() { Contexts::sharedInstance().game.Reset(); }\n", 1),
+            "tests/play/ShopTest.cpp": ("int x;\nauto& s = services();\n", 2),
+            "tools/soak/Curve.h": ("inline auto& c = Contexts::sharedInstance();\n", 1),
+        }
+        for file, (text, line) in cases.items():
+            with self.subTest(file), tempfile.TemporaryDirectory() as folder:
+                Path(folder, file).parent.mkdir(parents=True)
+                Path(folder, file).write_text(text)
+                self.assertEqual([use.split(": ")[0] for use in uses(Path(folder), set())], [f"{file}:{line}"])
+
+    def test_other_members_and_the_accessor_pass(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "src/game").mkdir(parents=True)
+            Path(folder, "src/game/Thing.cpp").write_text(
+                "Contexts& c = RunningGame();\nc.Services.Config;\nregistry.services();\nfoo->services();\n"
+            )
+            self.assertEqual(uses(Path(folder), set()), [])
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())
