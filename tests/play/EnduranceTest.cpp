@@ -52,6 +52,23 @@ TEST_F(EnduranceTest, TheCurvesPlayerWithASteadyHandNeverMisses) {
     EXPECT_GT(levels.back().power, levels.front().power) << "he buys";
 }
 
+// A look counts as reached only when every run reached it, and a purchase that skips a look still wears it.
+TEST(CurveTableTest, NamesTheLatestRunToWearEachLookAndCountsTheChangesOfLook) {
+    const auto run = [](const std::vector<std::array<int, 3>>& looks) {
+        std::vector<CurveLevel> levels;
+        for (const std::array<int, 3>& look : looks) {
+            levels.push_back({.levelI = static_cast<int>(levels.size()), .attempts = 1, .power = 100, .looks = look});
+        }
+        return levels;
+    };
+    testing::internal::CaptureStdout();
+    PrintCurve({"fixture"}, {run({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {3, 3, 3}}),
+                             run({{1, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 3, 3}})});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(printed, HasSubstr("the latest of the runs: 1 at 1/2, 2 at 4/4, 3 at 4/4, 4 at -/-\n"));
+    EXPECT_THAT(printed, HasSubstr("; 8.0 changes of a piece's look\n"));
+}
+
 TEST_F(EnduranceTest, PlayingALevelAgainAndAgainLeavesNothingBehind) {
     Launch();
     std::vector<std::pair<int, int>> counts;
