@@ -27,9 +27,9 @@ local price(equipLevel) = if equipLevel <= 1 then priceBase else priceBase * std
     std.max(0, std.ceil(std.log(cost * (lootRate - 1) / (2 * lootBase * lootRate) + 1) / std.log(lootRate)) - 1),
 
   // A piece's price grows by 13.75 % with each of its levels and its power by 15.5 %, while loot grows by 2.5 % a
-  // level. So a player who spends his loot on upgrades buys about one after every level at first and two in three
-  // levels later on, and each adds 3 to 5 % to the hero's power. Since a piece changes its look every ten levels, the
-  // armour changes every dozen levels at first and every fifty later. Enemies grow by 2.9 % a level: a player who
+  // level. So a player who spends his loot on upgrades buys one or two after every level at first and about three in
+  // five levels from level 100, and from level 10 each adds 3 to 5 % to the hero's power. Since a piece changes its
+  // look every ten of its levels, the armour changes near levels 12, 40 and 80, and every fifty levels after that. Enemies grow by 2.9 % a level: a player who
   // buys keeps ahead of them for hundreds of levels, and one who never buys soon cannot.
   _coins_Loot_Base: lootBase,
   _coins_Loot_Enemy_Mult: lootRate,
