@@ -7,6 +7,7 @@ local motion = import 'lib/motion.libsonnet';
 local s = import 'lib/shapes.libsonnet';
 local calls = import 'older/calls.libsonnet';
 local helmets = import 'older/helmets.libsonnet';
+local light = import 'older/light.libsonnet';
 local tree = import 'older/tree.libsonnet';
 
 local followOffset = [0, 24, -22];
@@ -82,10 +83,11 @@ local hero(name, states) = {
   children: [{ name: 'Spin', template: 'older/Body', position: [0, 4.8, 0] }] + heroEffects,
 };
 
-local camera(name, view, states) = view {
+local camera(name, view, states, lighting) = view {
   name: name,
   active: false,
   components: [
+    lighting,
     { type: 'Camera' },
     { type: 'CameraShake' },
     motion.animator(states, realTime=true, events={ Done: [calls.call('.:Animator', 'SetEnabled', false)] }),
@@ -104,7 +106,7 @@ local menuCamera = camera('MenuCamera', menuView, [
     [motion.key(0, { '.': menuView }), motion.key(jumpSeconds, { '.': diveView }, 'InOutQuad')],
     events={ Done: jumpSeconds - 0.05 },
   )),
-]);
+], light.island);
 
 local burstingIsland =
   local animator = tree.component(island, 'Animator');
@@ -114,7 +116,7 @@ local launch = {
   name: 'Launch',
   components: [motion.timeline([motion.signals([
     motion.signal(0, [calls.hero('StartGame'), calls.trigger('StandingHero', 't_Turn'), calls.camera('PlayStartAnimation')]),
-    motion.signal(jumpSeconds, [calls.trigger('Island', 't_Burst'), calls.hud('ShowLevelInfo')]),
+    motion.signal(jumpSeconds, [calls.trigger('Island', 't_Burst'), calls.hud('ShowLevelInfo'), calls.call('FightLight', 'SetActive', true)]),
   ])], realTime=true)],
 };
 
@@ -131,11 +133,11 @@ local onActivation(name, list) = calls.cue(name, list, playOnEnable=true) { acti
   ],
   inMidAir: [
     hero('FallingHero', falling) + s.at(0, -20, 0),
-    camera('FallCamera', { position: [0, 16, -22], rotation: [60, 0, 0] }, [motion.state('Still')]),
+    camera('FallCamera', { position: [0, 16, -22], rotation: [60, 0, 0] }, [motion.state('Still')], light.fight),
     onActivation('ShowSpeed', [calls.call('FallingHero:legacy.PlayerView', 'StartSpeedParticle')]),
   ],
 
   // He waits on the first point, and falls freely from the second. A restart keeps only the last.
   path: [{ point: 'Ground', type: 'Jump' }, { point: 'Summit', type: 'Temperal', moveSpeed: 30 }],
-  objects: self.onIsland + self.inMidAir + [launch, { name: 'Ground' }, { name: 'Summit', position: [0, 13, 0] }],
+  objects: self.onIsland + self.inMidAir + [launch, { name: 'FightLight', active: false, components: [light.fight] }, { name: 'Ground' }, { name: 'Summit', position: [0, 13, 0] }],
 }

@@ -6,6 +6,7 @@ local s = import 'lib/shapes.libsonnet';
 local w = import 'lib/widgets.libsonnet';
 local calls = import 'older/calls.libsonnet';
 local hud = import 'older/hud.libsonnet';
+local light = import 'older/light.libsonnet';
 local screens = import 'older/screens.libsonnet';
 local shop = import 'older/shop.libsonnet';
 local starts = import 'older/starts.libsonnet';
@@ -134,7 +135,7 @@ local interface = w.canvas('Interface', [shop.backdrop, hud.view, shop.view] + s
 
 {
   objects: [application, controllers, model, interface] + starts.objects + [
-    { name: 'Sun', components: [{ type: 'DirectionalLight', shadows: true }] },
+    light.sun,
     scenery('Clouds', ['Cloud', 'LongCloud'], 46, [34, 70], [145, 360], 'CloudMaterial', { height: 1400, seed: 5 }),
     scenery('Rocks', ['Rock', 'Boulder', 'Crystal'], 64, [4, 13], [95, 260], 'RockMaterial', { tilt: 180, spin: 30, seed: 6 }),
   ],
