@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -573,6 +574,25 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
         EXPECT_TRUE(Saved(name).is_object()) << text;
         EXPECT_EQ(Files::Read(folder / name + ".damaged"), text);
     }
+}
+
+TEST_F(OlderGameTest, ASaveThatCannotBeReadIsLeftAsItIsAndOneThatCannotBeWrittenIsTold) {
+    errorsExpected = true;
+    Quit();
+    std::filesystem::create_directory(folder / kShopFile);
+    // The temporary file of the next write is named for this process, which runs the game.
+    std::filesystem::create_directory(folder / fmt::format("{}.{}.tmp", kOptionsFile, getpid()));
+    Launch();
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("cannot read ShopInfo.json"));
+    player->Click("Notice_Close");
+
+    driver->SetPaused(true);
+    driver->SetPaused(false);
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("cannot write OptionsInfo.json"));
+    Launch();
+    EXPECT_TRUE(std::filesystem::is_empty(folder / kShopFile));
+    EXPECT_FALSE(std::filesystem::exists(folder / kOptionsFile));
+    EXPECT_FALSE(std::filesystem::exists(folder / kShopFile + ".damaged"));
 }
 
 TEST_F(OlderGameTest, OneColourSetStaysAndACameraAtItsPointStaysSound) {
