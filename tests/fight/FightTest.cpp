@@ -19,8 +19,8 @@ void FightTest::Load(int levelI) {
 }
 
 void FightTest::Start() {
-    services().CmdEnt->GameStart_Begin(contexts());
-    services().WmLayer->SendEvent(EventIds::Game_Start);
+    contexts().Services.CmdEnt->GameStart_Begin(contexts());
+    contexts().Services.WmLayer->SendEvent(EventIds::Game_Start);
     Step();
 }
 
@@ -40,7 +40,8 @@ void FightTest::AwaitNode(std::string_view name) {
 
 void FightTest::AwaitNewHero() {
     const int oldId = CurHero(contexts()).id().Value;
-    Await([oldId] { return !game().GetEntityWithId(oldId) && services().Helper->GetCurEnemyEnt(); }, "the reload");
+    Await([oldId] { return !game().GetEntityWithId(oldId) && contexts().Services.Helper->GetCurEnemyEnt(); },
+          "the reload");
 }
 
 void FightTest::Touch() {
@@ -59,12 +60,12 @@ void FightTest::Tap(HitResult zone) {
 
 void FightTest::Revive() {
     AwaitNode(UiNodeIds::Revive);
-    services().CmdEnt->GameContinue_Begin(contexts());
+    contexts().Services.CmdEnt->GameContinue_Begin(contexts());
     Step();
 }
 
 std::string FightTest::node() { return ui::GraphController::Find(UiNodeIds::Graph)->currentNode(); }
 
 GameEntity& FightTest::ChainEnemy(int index) {
-    return *services().CurMap->GetEnemyEntLinks().at(index)->entityAs<GameEntity>();
+    return *contexts().Services.CurMap->GetEnemyEntLinks().at(index)->entityAs<GameEntity>();
 }

@@ -38,6 +38,6 @@ protected:
     static Turn turn() { return state().turn().Value; }
     static std::string node();
     static GameEntity& ChainEnemy(int index);
-    static PowerBar_Service_MBeh& bar() { return *services().PowerBar.As<PowerBar_Service_MBeh>(); }
+    static PowerBar_Service_MBeh& bar() { return *contexts().Services.PowerBar.As<PowerBar_Service_MBeh>(); }
     static PowerBar_Mover_MBeh& mover() { return *bar().object().Get<PowerBar_Mover_MBeh>(); }
 };

@@ -22,7 +22,7 @@ protected:
         kits::StartEventCapture();
     }
 
-    static ICmdEntService& commands() { return *services().CmdEnt; }
+    static ICmdEntService& commands() { return *contexts().Services.CmdEnt; }
     static int coins() { return staticPlayer().coins().Value; }
     static std::string node() { return ui::GraphController::Find(UiNodeIds::Graph)->currentNode(); }
 

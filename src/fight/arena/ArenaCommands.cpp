@@ -1,5 +1,6 @@
 #include "fight/arena/ArenaCommands.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
 #include "game/services/TimeService.h"
@@ -16,50 +17,52 @@ void InNextFrame(Contexts& contexts, std::function<void()> step) {
 }
 
 // A timeline can still signal in the frame in which a reload takes the hero away.
-void BindHeroAnim(Ref<TimelineDirector> director, const std::string& key) {
-    const GameEntity* hero = services().Helper->GetCurPlayerEnt();
+void BindHeroAnim(Contexts& contexts, Ref<TimelineDirector> director, const std::string& key) {
+    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
     if (hero) Bind(director, key, GetViewPart(*hero, GameObjProviderIds::Anim));
 }
 
 }  // namespace
 
 void CfCmd_MegaBoss_Timeline_BattleBegin::Run() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     if (contexts.gameState.turn().Value != Turn::MegaBoss) return;
     InNextFrame(contexts, [&contexts] {
-        if (IsFacingMegaBoss(contexts)) services().CmdEnt->Enemy_BattleBegin(contexts);
+        if (IsFacingMegaBoss(contexts)) contexts.Services.CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
 void CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin::Run() {
     if (_megaBoss->PlayerShouldDie) return;
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     InNextFrame(contexts, [&contexts] {
         contexts.gameState.ReplaceTurn(Turn::Player);
-        services().CmdEnt->Enemy_BattleBegin(contexts);
+        contexts.Services.CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
 void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run() {
     // A skip lets the attack run on behind the fade, but the level is won by then.
-    if (!Contexts::sharedInstance().gameState.game_Active().Value) return;
-    GameEntity* hero = services().Helper->GetCurPlayerEnt();
+    Contexts& contexts = RunningGame();
+    if (!contexts.gameState.game_Active().Value) return;
+    GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
     if (hero && _megaBoss->PlayerShouldDie) hero->isDead(true);
 }
 
-void CfCmd_MegaBoss_Timeline_Bind::Run() { BindHeroAnim(_director, _keyPlayerAnim); }
+void CfCmd_MegaBoss_Timeline_Bind::Run() { BindHeroAnim(RunningGame(), _director, _keyPlayerAnim); }
 
 void CfCmd_PrepareMegabossIntro::Run() {
-    const Ref<SceneObject> heroView = CurHero(Contexts::sharedInstance()).view().GameObj;
+    Contexts& contexts = RunningGame();
+    const Ref<SceneObject> heroView = CurHero(contexts).view().GameObj;
     heroView->SetPosition(_playerPos->position());
-    Bind(_director, _keyCam_Brain, services().Cam->Main());
+    Bind(_director, _keyCam_Brain, contexts.Services.Cam->Main());
     Bind(_director, _keyPlayer_Move, heroView);
-    BindHeroAnim(_director, _keyPlayer_Anim);
+    BindHeroAnim(contexts, _director, _keyPlayer_Anim);
     Bind(_director, _keyCam_Move, _vCamGameObj);
 }
 
-void CfCmd_PrepareMegabossWin::Run() { BindHeroAnim(_director, _keyPlayer_Anim); }
+void CfCmd_PrepareMegabossWin::Run() { BindHeroAnim(RunningGame(), _director, _keyPlayer_Anim); }
 
 void CfCmd_Switch_PlayerState_Commands::Run() {
-    _commands.Run(StaticPlayer(Contexts::sharedInstance()).player_State().Value, _defaultCommand);
+    _commands.Run(StaticPlayer(RunningGame()).player_State().Value, _defaultCommand);
 }

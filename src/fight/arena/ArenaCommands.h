@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ecs/RunningGame.h"
 #include "game/gameplay/EnemyViews.h"
 #include "game/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
@@ -89,7 +90,7 @@ struct CfCmd_Switch_GameState_Turn_Commands : CfCmd_Base {
     Ref<CfCmd_Base_MBeh> _defaultCommand;
     FIELDS(_commands, _defaultCommand)
 
-    void Run() override { _commands.Run(Contexts::sharedInstance().gameState.turn().Value, _defaultCommand); }
+    void Run() override { _commands.Run(RunningGame().gameState.turn().Value, _defaultCommand); }
 };
 struct CfCmd_Switch_GameState_Turn_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_GameState_Turn_Commands> {};
 

@@ -1,5 +1,6 @@
 #include "fight/bar/Mover.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "platform/core/Random.h"
 #include "platform/time/Clock.h"
@@ -13,22 +14,21 @@ void PowerBar_Mover_MBeh::Update() {
     Refresh();
 }
 
-void PowerBar_Mover_MBeh::OnTouch() {
+void PowerBar_Mover_MBeh::OnTouch(Contexts& contexts) {
     IsMoving = false;
     Refresh();
-    Contexts& contexts = Contexts::sharedInstance();
     contexts.Services.CmdEnt->Input_Player_TouchDown(contexts);
 }
 
-void PowerBar_Mover_MBeh::EnemyChange(GameEntity& enemy) {
+void PowerBar_Mover_MBeh::EnemyChange(Contexts& contexts, GameEntity& enemy) {
     if (enemy.id().Value == Id_GameEnt_Enemy) return;
     Id_GameEnt_Enemy = enemy.id().Value;
-    _speed = ChangeSpeed(enemy);
+    _speed = ChangeSpeed(contexts, enemy);
 }
 
-float PowerBar_Mover_MBeh::ChangeSpeed(GameEntity& enemy) {
-    const IGameConfigService& config = *services().Config;
-    const int levelI = services().Helper->GetLevelCurI();
+float PowerBar_Mover_MBeh::ChangeSpeed(Contexts& contexts, GameEntity& enemy) {
+    const IGameConfigService& config = *contexts.Services.Config;
+    const int levelI = contexts.Services.Helper->GetLevelCurI();
     if (levelI < config.Beginner_PowerBar_Speed_UntilLevelI()) return config.Beginner_PowerBar_Speed();
     if (!IsEnemyType(enemy, EnemyTypeIds::Regular)) return 1;
     if (Math::SaturatingAdd(levelI, 1) < config.PowerBar_Speed_LevelBegin()) return 1;
@@ -39,17 +39,17 @@ float PowerBar_Mover_MBeh::ChangeSpeed(GameEntity& enemy) {
 }
 
 void PlayerInput_MBeh::OnPointerDown(const ui::PointerEvent&) {
-    if (Contexts::sharedInstance().gameState.input_PowerBar_On().Value) _powerBarMover->OnTouch();
+    Contexts& contexts = RunningGame();
+    if (contexts.gameState.input_PowerBar_On().Value) _powerBarMover->OnTouch(contexts);
 }
 
 void CfCmd_PowerBarValue_Base::Run() {
     Value = _powerBarMover->CurValue();
     _hitValue = ConvertToHitValue(Value);
     PlacePointer();
-    RefreshComp();
+    RefreshComp(RunningGame().gameState);
 }
 
-void CfCmd_PowerBarValue_Base::RefreshComp() const {
-    GameStateContext& state = Contexts::sharedInstance().gameState;
+void CfCmd_PowerBarValue_Base::RefreshComp(GameStateContext& state) const {
     state.RequireUniqueEntity<InputComponent>().ReplaceInput_PowerBar_Value(_hitValue);
 }

@@ -2,7 +2,7 @@
 // it keeps its pace while the world is slowed or frozen. A pointer value runs from 0 at the left end to 1 at the right.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/SceneObject.h"
@@ -21,12 +21,12 @@ public:
     [[nodiscard]] float speed() const { return _speed; }
 
     void Refresh() { CfCmd_Extensions::Run(_refreshCommands); }
-    void OnTouch();
+    void OnTouch(Contexts& contexts);
 
     // The speed is chosen once for each enemy.
-    void EnemyChange(GameEntity& enemy);
+    void EnemyChange(Contexts& contexts, GameEntity& enemy);
     // Marks the enemy as shaky when it draws a random speed.
-    static float ChangeSpeed(GameEntity& enemy);
+    static float ChangeSpeed(Contexts& contexts, GameEntity& enemy);
 
 protected:
     void OnStart() override { Refresh(); }
@@ -65,7 +65,7 @@ struct CfCmd_PowerBarValue_Base : CfCmd_Base {
 
 private:
     virtual void PlacePointer() = 0;
-    void RefreshComp() const;
+    void RefreshComp(GameStateContext& state) const;
 };
 
 struct CfCmd_PowerBarValue_ToPointerAngle : CfCmd_PowerBarValue_Base {

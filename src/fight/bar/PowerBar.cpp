@@ -40,12 +40,13 @@ void PowerBar_Zone_MBeh::ArcNormalized(float value) {
     if (object().activeInHierarchy()) Refresh();
 }
 
-void PowerBar_Zone_MBeh::Reinit(const PowerBarZoneInfo& info, Ref<PowerBar_Zone_MBeh> parent) {
+void PowerBar_Zone_MBeh::Reinit(const IGameConfigService& config, const PowerBarZoneInfo& info,
+                                Ref<PowerBar_Zone_MBeh> parent) {
     _parent = parent;
     _arcNormalized = info.ValueNormalized;
     _posNormalized = info.PosNormalized;
     HitResult = info.HitResult;
-    _circle->color = services().Config->PowerBar_GetColor(HitResult);
+    _circle->color = config.PowerBar_GetColor(HitResult);
     Refresh();
 }
 
@@ -81,7 +82,7 @@ HitResult PowerBar_Service_MBeh::CalcHitResult() {
     const float angle = CalcAbsAngle();
     for (const Ref<PowerBar_Zone_MBeh>& zone : _zones | std::views::reverse) {
         if (!zone->object().activeSelf() || !zone->IsHit(angle)) continue;
-        const bool isForgiven = zone->HitResult == HitResult::Miss && services().Config->DevMenu_IsGodMode();
+        const bool isForgiven = zone->HitResult == HitResult::Miss && _contexts.Services.Config->DevMenu_IsGodMode();
         return isForgiven ? HitResult::Regular : zone->HitResult;
     }
     return HitResult::Undefined;
@@ -93,15 +94,15 @@ void PowerBar_Service_MBeh::SetZones(const std::vector<PowerBarZoneInfo>& zoneIn
         _zones[i]->object().SetActive(isUsed);
         if (!isUsed) continue;
         const int parent = zoneInfos[i].IndexZoneParent;
-        _zones[i]->Reinit(zoneInfos[i], parent < 0 ? _zoneParentDefault : _zones.at(parent));
+        _zones[i]->Reinit(*_contexts.Services.Config, zoneInfos[i],
+                          parent < 0 ? _zoneParentDefault : _zones.at(parent));
     }
 }
 
-void PowerBar_MBeh::Refresh() {
-    Contexts& contexts = Contexts::sharedInstance();
+void PowerBar_MBeh::Refresh(Contexts& contexts) {
     const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
     GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
     if (!hero || !enemy) return;
     contexts.Services.PowerBar->SetZones(ZonesAgainst(contexts, *hero, *enemy));
-    _powerBarMover->EnemyChange(*enemy);
+    _powerBarMover->EnemyChange(contexts, *enemy);
 }

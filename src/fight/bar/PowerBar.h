@@ -22,7 +22,7 @@ public:
     void ArcNormalized(float value);
 
     // The parent, if there is one, has to be laid out already.
-    void Reinit(const PowerBarZoneInfo& info, Ref<PowerBar_Zone_MBeh> parent);
+    void Reinit(const IGameConfigService& config, const PowerBarZoneInfo& info, Ref<PowerBar_Zone_MBeh> parent);
     void Refresh();
 
     // Both edges belong to the zone.
@@ -33,8 +33,12 @@ public:
     [[nodiscard]] float CalcArcNormalized() const;
 };
 
+// The bar of the game it was made for: the running game's, unless it is given another.
 class PowerBar_Service_MBeh : public Behaviour, public IPowerBarService {
 public:
+    PowerBar_Service_MBeh() = default;
+    explicit PowerBar_Service_MBeh(Contexts& contexts) : _contexts(contexts) {}
+
     std::vector<Ref<PowerBar_Zone_MBeh>> _zones;  // Of two that overlap, the later counts.
     Ref<PowerBar_Zone_MBeh> _zoneParentDefault;   // The whole bar, as content laid it out.
     Ref<CfCmd_PowerBarValue_ToPointerAngle_MBeh> _pointerAngle;
@@ -48,7 +52,10 @@ public:
     [[nodiscard]] float CalcAbsAngle() const { return ui::CircleArc::ToRingAngle(_pointerAngle->Cmd().CalcAngle()); }
 
 protected:
-    void OnCreate() override { services().PowerBar = this; }
+    void OnCreate() override { _contexts.Services.PowerBar = this; }
+
+private:
+    Contexts& _contexts = RunningGame();
 };
 
 // Fits the bar to the current enemy: the stronger it is, the narrower the zones that hit.
@@ -58,16 +65,16 @@ public:
     FIELDS(_powerBarMover)
 
     // Does nothing without a hero or an enemy.
-    void Refresh();
+    void Refresh(Contexts& contexts);
 
 protected:
-    void OnStart() override { Refresh(); }
+    void OnStart() override { Refresh(RunningGame()); }
 };
 
 struct CfCmd_PowerBar_Refresh : CfCmd_Base {
     Ref<PowerBar_MBeh> _powerBar;
     FIELDS(_powerBar)
 
-    void Run() override { _powerBar->Refresh(); }
+    void Run() override { _powerBar->Refresh(RunningGame()); }
 };
 struct CfCmd_PowerBar_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBar_Refresh> {};

@@ -1,5 +1,6 @@
 #include "fight/chain/Approach.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
 #include "game/gameplay/Hero.h"
@@ -119,7 +120,7 @@ void OnPower_RefreshEnemyCurPower_System::Execute(Batch<GameEntity> entities) {
 }
 
 void CfCmd_PlayerReachedEnemyCur::Run() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     const int enemyId = contexts.game.enemy_Cur().Id_GameEnt;
     CallDelayedInSession(contexts, kAfterThisPass,
                          [&contexts, enemyId] { StaticPlayer(contexts).ReplacePlayer_ReachedEnemy(enemyId); });

@@ -1,5 +1,6 @@
 #include "fight/chain/ChainCommands.h"
 
+#include "ecs/RunningGame.h"
 #include "game/factories/GameEnt.h"
 #include "game/services/HelperService.h"
 #include "platform/scene/Scenes.h"
@@ -11,38 +12,39 @@ Ref<EntityLink> LinkOf(const GameEntity& entity) { return entity.view().GameObj-
 }  // namespace
 
 void CfCmd_AddEnemiesToCurMapService::Run() {
+    Contexts& contexts = RunningGame();
     for (const Ref<EntityLink>& link : _entLinksProvider->Get()) {
         const GameEntity* entity = link->entityAs<GameEntity>();
-        if (entity && entity->isEnemy()) services().CurMap->AddEnemy(link);
+        if (entity && entity->isEnemy()) contexts.Services.CurMap->AddEnemy(link);
     }
 }
 
 void CfCmd_TryAddMegaBoss::Run() {
-    const int levelNumber = Math::SaturatingAdd(services().Helper->GetLevelCurI(), 1);
-    const int every = services().Config->MegaBoss_EachNLevels();
+    Contexts& contexts = RunningGame();
+    const int levelNumber = Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(), 1);
+    const int every = contexts.Services.Config->MegaBoss_EachNLevels();
     if (levelNumber < 2 || every <= 0 || levelNumber % every != 0 || _resIds_Megaboss.empty()) return;
 
     const int index =
-        HelperService::ConvertI(Contexts::sharedInstance(), /*curI=*/0, levelNumber / every - 1,
+        HelperService::ConvertI(contexts, /*curI=*/0, levelNumber / every - 1,
                                 static_cast<int>(_resIds_Megaboss.size()), ConvertIOnOutOfBounds::Circular);
-    const Ref<SceneObject> megaBoss = AddToChain(_resIds_Megaboss[index]);
+    const Ref<SceneObject> megaBoss = AddToChain(contexts, _resIds_Megaboss[index]);
     if (!megaBoss) return;
     if (_unionGameObjProvider)
         megaBoss->Get<GameObjProvider>()->Union(*_unionGameObjProvider, /*replaceExisting=*/true);
-    AddToChain(_resId_Chest);
+    AddToChain(contexts, _resId_Chest);
 }
 
-Ref<SceneObject> CfCmd_TryAddMegaBoss::AddToChain(const std::string& resId) const {
+Ref<SceneObject> CfCmd_TryAddMegaBoss::AddToChain(Contexts& contexts, const std::string& resId) const {
     Ref<SceneObject> instance;
-    ModifyEnts(GameEnt::CreateEntsFromResId(Contexts::sharedInstance(), resId, instance, _parent, _parent->position(),
-                                            Quat()));
+    ModifyEnts(contexts, GameEnt::CreateEntsFromResId(contexts, resId, instance, _parent, _parent->position(), Quat()));
     return instance;
 }
 
-void CfCmd_TryAddMegaBoss::ModifyEnts(const std::vector<GameEntity*>& ents) const {
+void CfCmd_TryAddMegaBoss::ModifyEnts(Contexts& contexts, const std::vector<GameEntity*>& ents) const {
     for (GameEntity* entity : ents) {
         entity->ReplaceScene_Child(_parent->scene()->name);
-        if (entity->isEnemy()) services().CurMap->AddEnemy(LinkOf(*entity));
+        if (entity->isEnemy()) contexts.Services.CurMap->AddEnemy(LinkOf(*entity));
     }
 }
 
@@ -51,7 +53,7 @@ void CfCmd_CreateEntsFromResId::Run() {
     Ref<SceneObject> instance;
     const std::string resId = _stringProvider->Get().value_or("");
     for (GameEntity* entity :
-         GameEnt::CreateEntsFromResId(Contexts::sharedInstance(), resId, instance, _parent, _worldPos, Quat())) {
+         GameEnt::CreateEntsFromResId(RunningGame(), resId, instance, _parent, _worldPos, Quat())) {
         if (_addSceneChild_OfParent) entity->ReplaceScene_Child(_parent->scene()->name);
         EntLinks.push_back(LinkOf(*entity));
     }

@@ -9,7 +9,10 @@
 #include "game/wiring/Providers.h"
 
 struct CfCmd_PlaceNextEnemy : CfCmd_Base {
-    void Run() override { services().CurMap->PlaceNextEnemy(Contexts::sharedInstance(), /*isPerfectLong=*/false); }
+    void Run() override {
+        Contexts& contexts = RunningGame();
+        contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/false);
+    }
 };
 struct CfCmd_PlaceNextEnemy_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlaceNextEnemy> {};
 
@@ -34,8 +37,8 @@ struct CfCmd_TryAddMegaBoss : CfCmd_Base {
 
 private:
     // Unset when there is no such template.
-    Ref<SceneObject> AddToChain(const std::string& resId) const;
-    void ModifyEnts(const std::vector<GameEntity*>& ents) const;
+    Ref<SceneObject> AddToChain(Contexts& contexts, const std::string& resId) const;
+    void ModifyEnts(Contexts& contexts, const std::vector<GameEntity*>& ents) const;
 };
 struct CfCmd_TryAddMegaBoss_MBeh : CfCmd_Base_T_MBeh<CfCmd_TryAddMegaBoss> {};
 

@@ -42,13 +42,13 @@ void MoveToHeight(Contexts& contexts, const GameEntity& enemy, float y) {
 }  // namespace
 
 void CurMapService_MBeh::OnDestroy() {
-    if (services().CurMap.object() == this) services().CurMap = nullptr;
+    if (_contexts.Services.CurMap.object() == this) _contexts.Services.CurMap = nullptr;
 }
 
 void CurMapService_MBeh::Init() {
     if (_isInit) return;
     _isInit = true;  // First, since the commands below call AddEnemy.
-    services().CurMap = this;
+    _contexts.Services.CurMap = this;
 
     CfCmd_Extensions::Run(_enemy_Commands);
     Beginner_RemoveFirstEnemies();
@@ -59,8 +59,8 @@ void CurMapService_MBeh::Init() {
 }
 
 void CurMapService_MBeh::Beginner_RemoveFirstEnemies() {
-    const IGameConfigService& config = *services().Config;
-    if (services().Helper->GetLevelCurI() >= config.Beginner_Enemy_RemoveFirst_UntilLevelI()) return;
+    const IGameConfigService& config = *_contexts.Services.Config;
+    if (_contexts.Services.Helper->GetLevelCurI() >= config.Beginner_Enemy_RemoveFirst_UntilLevelI()) return;
     const int count = Math::Clamp(config.Beginner_Enemy_RemoveFirst(), 0, static_cast<int>(_enemies.size()));
     _enemies.erase(_enemies.begin(), _enemies.begin() + count);
 }
@@ -80,10 +80,10 @@ void CurMapService_MBeh::SetEnemyRegularCount() {
 }
 
 void CurMapService_MBeh::ReplaceEnemyPower() {
-    const int levelI = services().Helper->GetLevelCurI();
+    const int levelI = _contexts.Services.Helper->GetLevelCurI();
     for (const Ref<EntityLink>& link : _enemies) {
         GameEntity* enemy = EntityOf(link);
-        if (enemy) enemy->ReplacePower(static_cast<float>(services().Config->Calc_Power(*enemy, levelI)));
+        if (enemy) enemy->ReplacePower(static_cast<float>(_contexts.Services.Config->Calc_Power(*enemy, levelI)));
     }
 }
 

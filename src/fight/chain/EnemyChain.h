@@ -4,14 +4,18 @@
 
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/entities/EntityLink.h"
 
 using EntLinkList = std::vector<Ref<EntityLink>>;
 
+// The chain of the game it was made for: the running game's, unless it is given another.
 class CurMapService_MBeh : public Behaviour, public ICurMapService {
 public:
+    CurMapService_MBeh() = default;
+    explicit CurMapService_MBeh(Contexts& contexts) : _contexts(contexts) {}
+
     EntLinkList _enemies;
     CommandList _enemy_Commands;             // May add enemies; run before anything else touches the chain.
     Ref<CfCmd_Base_MBeh> _megaBoss_Command;  // Optional; what it adds ends the chain.
@@ -27,7 +31,7 @@ public:
     static void Win(Contexts& contexts);
 
 protected:
-    void OnCreate() override { services().CurMap = this; }
+    void OnCreate() override { _contexts.Services.CurMap = this; }
     void OnStart() override { Init(); }
     void OnDestroy() override;
 
@@ -42,6 +46,7 @@ private:
 
     [[nodiscard]] GameEntity* FirstLivingEnemy() const;
 
+    Contexts& _contexts = RunningGame();
     int _enemyRegularCount = 0;
     bool _isInit = false;
 };

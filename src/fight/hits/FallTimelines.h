@@ -2,7 +2,7 @@
 // when content is written. These commands point the tracks at them.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
 
@@ -11,7 +11,7 @@ struct CfCmd_Prepare_Base : CfCmd_Base {
     Ref<TimelineDirector> _director;
     FIELDS(_director)
 
-    void Run() override { Command::Prepare(Contexts::sharedInstance(), _director); }
+    void Run() override { Command::Prepare(RunningGame(), _director); }
 };
 
 // The swing of a dash. The minotaur has a track of his own.

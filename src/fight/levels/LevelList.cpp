@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ecs/RunningGame.h"
 #include "fight/flow/Outcome.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/SceneObject.h"
@@ -20,7 +21,7 @@ decltype(auto) VisitList(const LevelGenObj& lists, LevelType levelType, Visitor 
 
 }  // namespace
 
-void LevelGenObj::GoToLevel() const { Utils::GoToLevelI(Contexts::sharedInstance(), _debugLevelI); }
+void LevelGenObj::GoToLevel() const { Utils::GoToLevelI(RunningGame(), _debugLevelI); }
 
 void MapSectionService::RefreshPrefabs(Contexts& contexts) {
     for (const Ref<SceneObject>& prefab : _levelGenObj->GetAllPrefabs()) _branches[prefab->name] = prefab;

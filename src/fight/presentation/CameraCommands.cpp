@@ -1,24 +1,26 @@
 #include "fight/presentation/CameraCommands.h"
 
+#include "ecs/RunningGame.h"
 #include "game/ids/Ids.h"
 #include "game/views/TimelineDirectorExtensions.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
 
-int CfCmd_CamEnemy_Base::ChooseCam() {
-    const bool isTutorial = !Contexts::sharedInstance().tut.isTutorFinishedComp();
+int CfCmd_CamEnemy_Base::ChooseCam(Contexts& contexts) {
+    const bool isTutorial = !contexts.tut.isTutorFinishedComp();
     const int index = isTutorial ? 0 : Random::Range(0, static_cast<int>(_cams.size()));
     CamCur = _cams.at(index);
     return index;
 }
 
 void CfCmd_CamEnemy_ActivateRandom::Run() {
-    ChooseCam();
+    ChooseCam(RunningGame());
     CamCur->priority = _priority;
 }
 
 void CfCmd_CamEnemy_ActivateRandom_Timeline::Run() {
-    const Ref<TimelineDirector> director = _directors.at(ChooseCam());
-    TimelineDirectorExtensions::Bind(director, TimelineIds::Cam_Brain, services().Cam->Main());
+    Contexts& contexts = RunningGame();
+    const Ref<TimelineDirector> director = _directors.at(ChooseCam(contexts));
+    TimelineDirectorExtensions::Bind(director, TimelineIds::Cam_Brain, contexts.Services.Cam->Main());
     director->Play();
 }

@@ -21,7 +21,7 @@ struct CfCmd_CamEnemy_Base : CfCmd_Base, IVirtualCameraProvider {
 
 protected:
     // Sets CamCur and answers with its index.
-    int ChooseCam();
+    int ChooseCam(Contexts& contexts);
 };
 
 template <class Command>

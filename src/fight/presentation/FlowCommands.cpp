@@ -8,8 +8,7 @@ namespace {
 // Seconds of game time; about one frame in the slowest motion.
 constexpr float kHeroDelay = 1e-4f;
 
-void IssueSoon(CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
-    Contexts& contexts = Contexts::sharedInstance();
+void IssueSoon(Contexts& contexts, CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
     CallDelayedInSession(contexts, kAfterThisPass,
                          [issue, &contexts] { ((*contexts.Services.CmdEnt).*issue)(contexts); });
 }
@@ -17,31 +16,31 @@ void IssueSoon(CmdEntity& (ICmdEntService::*issue)(Contexts&)) {
 }  // namespace
 
 void CfCmd_Ent_StaticPlayer_ReplacePlayerState::Run() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     if (!_replaceSame && StaticPlayer(contexts).player_State().Value == _playerState) return;
     Scheduler::CallDelayed(kHeroDelay, [&contexts, state = _playerState] { SetPlayerState(contexts, state); });
 }
 
 void CfCmd_GameActive::Run() {
-    auto& state = Contexts::sharedInstance().gameState;
+    auto& state = RunningGame().gameState;
     if (state.game_Active().Value != _value) state.ReplaceGame_Active(_value);
 }
 
 void CfCmd_Game_PlayerEnt_Dead::Run() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     CallDelayedInSession(contexts, kHeroDelay, [&contexts, isDead = _value] {
         if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDead(isDead);
     });
 }
 
-void CfCmd_Service_Cmd_EnemyBattleBegin::Run() { IssueSoon(&ICmdEntService::Enemy_BattleBegin); }
+void CfCmd_Service_Cmd_EnemyBattleBegin::Run() { IssueSoon(RunningGame(), &ICmdEntService::Enemy_BattleBegin); }
 
-void CfCmd_Service_Cmd_GameWinBegin::Run() { IssueSoon(&ICmdEntService::GameWin_Begin); }
+void CfCmd_Service_Cmd_GameWinBegin::Run() { IssueSoon(RunningGame(), &ICmdEntService::GameWin_Begin); }
 
-void CfCmd_Service_Cmd_GameWinEnd::Run() { IssueSoon(&ICmdEntService::GameWin_End); }
+void CfCmd_Service_Cmd_GameWinEnd::Run() { IssueSoon(RunningGame(), &ICmdEntService::GameWin_End); }
 
 void CfCmd_Service_Cmd_PlayerDied::Run() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     CallDelayedInSession(contexts, kHeroDelay,
                          [&contexts, reason = _reason] { contexts.Services.CmdEnt->PlayerDied(contexts, reason); });
 }

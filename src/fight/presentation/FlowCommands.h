@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "game/wiring/Providers.h"
 
@@ -47,7 +47,10 @@ struct CfCmd_Game_PlayerEnt_Dead_MBeh : CfCmd_Base_T_MBeh<CfCmd_Game_PlayerEnt_D
 
 // At once.
 struct CfCmd_Service_Cmd_GameStartBegin : CfCmd_Base {
-    void Run() override { services().CmdEnt->GameStart_Begin(Contexts::sharedInstance()); }
+    void Run() override {
+        Contexts& contexts = RunningGame();
+        contexts.Services.CmdEnt->GameStart_Begin(contexts);
+    }
 };
 struct CfCmd_Service_Cmd_GameStartBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Cmd_GameStartBegin> {};
 

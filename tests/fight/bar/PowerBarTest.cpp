@@ -9,7 +9,7 @@ protected:
     // The angles of the zones in use, against the current enemy made as strong as the hero.
     std::vector<std::pair<int, int>> ZonesAtEqualPower() {
         CurEnemy(contexts()).ReplacePower(static_cast<float>(config().Calc_Power(CurHero(contexts()), 0)));
-        bar().object().Get<PowerBar_MBeh>()->Refresh();
+        bar().object().Get<PowerBar_MBeh>()->Refresh(contexts());
         std::vector<std::pair<int, int>> angles;
         for (const auto& zone : bar()._zones) {
             if (zone->object().activeSelf()) angles.emplace_back(zone->CalcAbsAngleMin(), zone->CalcAbsAngleMax());
@@ -75,13 +75,13 @@ TEST_F(PowerBarTest, RefreshWithoutAnEnemyLeavesTheZonesAlone) {
     Load(kPlanets);
     ZonesAtEqualPower();
     game().ReplaceEnemy_Cur(-1);
-    bar().object().Get<PowerBar_MBeh>()->Refresh();
+    bar().object().Get<PowerBar_MBeh>()->Refresh(contexts());
     EXPECT_EQ(ResultAt(0.5f), HitResult::Perfect);
 }
 
 TEST_F(PowerBarTest, ThePointerSwingsBackAndForthWhileTimeStandsStill) {
     Play(kPlanets);
-    services().Time->timeScale(0);
+    contexts().Services.Time->timeScale(0);
     mover()._valueNormalized = 0;
     StepSeconds(1);
     EXPECT_NEAR(mover().CurValue(), 0.75f, 0.02f);
@@ -96,17 +96,17 @@ TEST_F(PowerBarTest, OnlyRegularEnemiesOfLaterLevelsAreShakyAndEachDrawsOnce) {
     GameEntity& planet = ChainEnemy(0);
     for (const auto& [levelI, speed] : {std::pair{1, 0.75f}, {2, 1.f}, {3, 1.f}}) {
         staticPlayer().ReplaceLevel_CurI(levelI);
-        EXPECT_EQ(mover().ChangeSpeed(planet), speed) << levelI;
+        EXPECT_EQ(mover().ChangeSpeed(contexts(), planet), speed) << levelI;
     }
     EXPECT_FALSE(planet.hasState_Shaky());
 
     staticPlayer().ReplaceLevel_CurI(4);
-    mover().EnemyChange(ChainEnemy(1));
+    mover().EnemyChange(contexts(), ChainEnemy(1));
     EXPECT_EQ(mover().speed(), 1);
-    mover().EnemyChange(planet);
+    mover().EnemyChange(contexts(), planet);
     const float drawn = mover().speed();
     EXPECT_GT(drawn, 1);
     EXPECT_TRUE(planet.state_Shaky().Value);
-    mover().EnemyChange(planet);
+    mover().EnemyChange(contexts(), planet);
     EXPECT_EQ(mover().speed(), drawn);
 }

@@ -15,7 +15,7 @@ TEST_F(EnemyChainTest, EnemiesGrowAndArePlacedBelowTheHero) {
 
     ChainEnemy(0).isDead(true);
     ChainEnemy(1).isDestroy(true);
-    services().CurMap->PlaceNextEnemy(contexts(), /*isPerfectLong=*/true);
+    contexts().Services.CurMap->PlaceNextEnemy(contexts(), /*isPerfectLong=*/true);
     EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(2));
     EXPECT_FLOAT_EQ(CurEnemy(contexts()).size().Value, 0.359f);
     EXPECT_NEAR(HeightOf("TimescalePoint") - HeightOf("LandPoint"), 115 * 0.359f, 0.01f);
@@ -25,18 +25,18 @@ TEST_F(EnemyChainTest, EnemiesGrowAndArePlacedBelowTheHero) {
 TEST_F(EnemyChainTest, NoMoreEnemiesAreRemovedForBeginnersThanThereAre) {
     config()._Beginner_Enemy_RemoveFirst = 9;
     Load(kPlanets);
-    EXPECT_TRUE(services().CurMap->GetEnemyEntLinks().empty());
+    EXPECT_TRUE(contexts().Services.CurMap->GetEnemyEntLinks().empty());
 }
 
 TEST_F(EnemyChainTest, TheMegaBossComesWithItsChestOrNotAtAll) {
     Load(kArena);
-    const EntLinkList& chain = services().CurMap->GetEnemyEntLinks();
+    const EntLinkList& chain = contexts().Services.CurMap->GetEnemyEntLinks();
     ASSERT_EQ(chain.size(), 3);
     EXPECT_EQ(ChainEnemy(2).scene_Child().Parent, "Arena");
-    EXPECT_EQ(services().CurMap->GetEnemyRegularCount(), 2);
+    EXPECT_EQ(contexts().Services.CurMap->GetEnemyRegularCount(), 2);
 
     auto& command =
-        services().CurMap.As<CurMapService_MBeh>()->_megaBoss_Command.As<CfCmd_TryAddMegaBoss_MBeh>()->Cmd();
+        contexts().Services.CurMap.As<CurMapService_MBeh>()->_megaBoss_Command.As<CfCmd_TryAddMegaBoss_MBeh>()->Cmd();
     command._resIds_Megaboss = {};
     command.Run();
     command._resIds_Megaboss = {"Giant", "Nobody"};
@@ -60,7 +60,7 @@ TEST_F(EnemyChainTest, EnemiesMadeFromATemplateJoinTheChain) {
         {"type": "OnStart_Commands_MBeh", "_commands": [
             "create", "create", {"type": "CfCmd_AddEnemiesToCurMapService_MBeh", "_entLinksProvider": "create"}]}]})");
     Step();
-    ASSERT_EQ(services().CurMap->GetEnemyEntLinks().size(), 5);
+    ASSERT_EQ(contexts().Services.CurMap->GetEnemyEntLinks().size(), 5);
     EXPECT_EQ(ChainEnemy(4).view().GameObj->position(), Vec3(1, 2, 3));
     EXPECT_TRUE(ChainEnemy(4).hasScene_Child());
 }
@@ -94,7 +94,7 @@ TEST_F(EnemyChainTest, ReloadingLeavesOneHeroAndAsManyEntities) {
     const int count = game().count();
     for (int i = 0; i < 4; ++i) {
         if (i % 2) Start();
-        services().CmdEnt->GameRestore_Begin(contexts());
+        contexts().Services.CmdEnt->GameRestore_Begin(contexts());
         AwaitNewHero();
         EXPECT_EQ(game().GetGroup(GameMatcher::Player()).count(), 1);
         EXPECT_EQ(game().count(), count);

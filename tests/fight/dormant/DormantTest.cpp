@@ -46,12 +46,12 @@ struct Dormant : FlowTest {
 };
 
 TEST_F(Dormant, CharactersGetDearerAndAreSoldOnceEach) {
-    services().CharData = services().Own<ThreeCharacters>();
+    contexts().Services.CharData = contexts().Services.Own<ThreeCharacters>();
     state().ReplaceBoughtToys(MakeSharedList<int>({0}));
     state().ReplaceToyPrice(100);
     const auto buyWith = [this](int balance) {
         staticPlayer().ReplaceCoins(balance);
-        services().PreEnt->BuyChar(contexts());
+        contexts().Services.PreEnt->BuyChar(contexts());
         Step();
         return balance - coins();
     };
@@ -61,8 +61,8 @@ TEST_F(Dormant, CharactersGetDearerAndAreSoldOnceEach) {
 }
 
 TEST_F(Dormant, OfTwoPlayersTiedForLastPlaceTheBotLosesTheRound) {
-    OneRound& match = *services().Own<OneRound>();
-    services().Match = match;
+    OneRound& match = *contexts().Services.Own<OneRound>();
+    contexts().Services.Match = match;
     OnGameOverCheck_GameWinBegin_System gameOver(contexts());
 
     GameEntity* players[] = {&CurHero(contexts()), &game().CreateEntity(), &game().CreateEntity()};
@@ -112,7 +112,7 @@ TEST_F(Dormant, AShotLeavesFromTheShooterUsesAmmunitionAndLastsOnePass) {
 }
 
 TEST_F(Dormant, CharactersSurviveASaveAndAnUnknownOneGivesWayToTheFirst) {
-    services().CharData = services().Own<ThreeCharacters>();
+    contexts().Services.CharData = contexts().Services.Own<ThreeCharacters>();
     PlayerCharName_Init_System loader(contexts());
     Prefs::SetString(PrefIds::PlayerCharName, "stranger");
     loader.Initialize();
@@ -131,12 +131,12 @@ TEST_F(Dormant, CharactersSurviveASaveAndAnUnknownOneGivesWayToTheFirst) {
     loader.Initialize();
     EXPECT_TRUE(state().isRandomChar().Value);
     EXPECT_EQ(staticPlayer().characterName().Value, "c");
-    EXPECT_EQ(state().toyPrice().Value, firstPrice + services().Config->AddPricePerChar());
+    EXPECT_EQ(state().toyPrice().Value, firstPrice + contexts().Services.Config->AddPricePerChar());
 }
 
 TEST_F(Dormant, AMatchBeginsAfreshWithOnePlayerForEachRecord) {
-    OneRound& match = *services().Own<OneRound>();
-    services().Match = match;
+    OneRound& match = *contexts().Services.Own<OneRound>();
+    contexts().Services.Match = match;
     match.state = Match_RoundState::WinRound;
     state().ReplaceLevel_CurIBoss(3);
     staticPlayer().ReplaceLevel_CurI(1);
@@ -146,7 +146,7 @@ TEST_F(Dormant, AMatchBeginsAfreshWithOnePlayerForEachRecord) {
     EXPECT_EQ(state().level_CurData().LevelI, 1);
 
     Material color;
-    services().PrefabHolder->Add(PrefabIds::Player_Bot, SceneObject::Create("Bot"));
+    contexts().Services.PrefabHolder->Add(PrefabIds::Player_Bot, SceneObject::Create("Bot"));
     match.records = {{color, "bot", /*IsHuman=*/false}, {color, "human", /*IsHuman=*/true}};
     GameStart_BeginSystem::AddPlayersFromRoundPlayerInfos(contexts());
     EXPECT_EQ(CurHero(contexts()).playerName().Value, "human");

@@ -21,7 +21,7 @@ struct Outcome : FlowTest {
     Outcome() {
         config()._player_Speed = 0;
         Boot();
-        services().Leaderboard = leaderboard;
+        contexts().Services.Leaderboard = leaderboard;
         StartPlay();
     }
 
@@ -63,11 +63,11 @@ TEST_F(Outcome, AWinWaitsForTheVictoryWindowThenBanksThePurseAndKeepsTheScore) {
     commands().GameWin_Begin(contexts());
     ASSERT_TRUE(StepUntil([] { return node() == "Victory"; }, 2));
 
-    services().Time->Pause(true, "Victory");
+    contexts().Services.Time->Pause(true, "Victory");
     StepSeconds(3);
     EXPECT_EQ(coins(), 0);
     state().ReplaceCoins_CollectedInThisLevel(24);
-    services().Time->Pause(false, "Victory");
+    contexts().Services.Time->Pause(false, "Victory");
     StepSeconds(1.5f);
 
     EXPECT_EQ(coins(), 24);
@@ -84,13 +84,13 @@ TEST_F(Outcome, TheSaveHoldsAWonOrSkippedLevelAsWonAtOnceAndALossAsLost) {
     state().ReplaceCoins_CollectedInThisLevel(12);
     commands().GameWin_Begin(contexts());
     ASSERT_TRUE(StepUntil([] { return node() == "Victory"; }, 2));
-    services().Time->Pause(true, "Victory");
+    contexts().Services.Time->Pause(true, "Victory");
     EXPECT_EQ(saved(), std::pair(1, 12));
 
     // A jump is a loss, even from the victory window.
     Utils::GoToLevelI(contexts(), 3);
     EXPECT_EQ(saved(), std::pair(3, 0));
-    services().Time->Pause(false, "Victory");
+    contexts().Services.Time->Pause(false, "Victory");
     FinishReload();
     EXPECT_EQ(levelI(), 3);
     EXPECT_EQ(coins(), 0);
@@ -145,12 +145,12 @@ TEST_F(Outcome, TheFirstDeathOffersAReviveAndTheSecondLosesScoreAndPurse) {
     EXPECT_EQ(node(), "Game");
     EXPECT_FALSE(CurHero(contexts()).isDead());
     EXPECT_TRUE(state().input_PowerBar_On().Value);
-    EXPECT_EQ(services().Time->timeScale(), config().TimeScale_Reach());
+    EXPECT_EQ(contexts().Services.Time->timeScale(), config().TimeScale_Reach());
     const float landY = GetViewPart(CurEnemy(contexts()), "LandPoint")->position().y;
     const float reachY = GetViewPart(CurEnemy(contexts()), "TimescalePoint")->position().y;
     EXPECT_NEAR(CurHero(contexts()).tr().Value->PosWorld().y, landY + 0.7f * (reachY - landY), 0.01f);
 
-    services().Time->timeScale(1);
+    contexts().Services.Time->timeScale(1);
     Die();
     StepSeconds(1.5f);
     EXPECT_THAT(leaderboard.scores, ElementsAre(9));

@@ -59,7 +59,7 @@ TEST_F(Restore, StopsAFightThatWasRunning) {
     const SessionMark session = SessionMark::Now(contexts());
     state().ReplaceInput_PowerBar_On(true);
     state().ReplaceCheck_MissPoint(true);
-    services().Time->timeScale(0.01f);
+    contexts().Services.Time->timeScale(0.01f);
 
     Utils::ReloadCurLevel(contexts());
     FinishReload();
@@ -68,7 +68,7 @@ TEST_F(Restore, StopsAFightThatWasRunning) {
     EXPECT_FALSE(state().game_Active().Value);
     EXPECT_FALSE(state().input_PowerBar_On().Value);
     EXPECT_FALSE(state().check_MissPoint().Value);
-    EXPECT_EQ(services().Time->timeScale(), 1);
+    EXPECT_EQ(contexts().Services.Time->timeScale(), 1);
     EXPECT_EQ(staticPlayer().player_State().Value, PlayerState::Intro);
 }
 

@@ -7,11 +7,11 @@ TEST_F(DamageTest, BlowsOfOnePassAddUpAndStrengthenABossOnce) {
     GameEntity& boss = ChainEnemy(1);
     boss.ReplacePower(10);
     const auto strike = [&](int giver, float value) {
-        services().CmdEnt->Hp_Damage(contexts(), giver, boss.id().Value, value);
+        contexts().Services.CmdEnt->Hp_Damage(contexts(), giver, boss.id().Value, value);
     };
 
     strike(1, 0.00009f);
-    services().CmdEnt->Hp_Damage(contexts(), 1, /*id_GameEnt_Taker=*/99999, 1);
+    contexts().Services.CmdEnt->Hp_Damage(contexts(), 1, /*id_GameEnt_Taker=*/99999, 1);
     Step();
     EXPECT_EQ(boss.hp().Value, 4);
     EXPECT_EQ(boss.power().Value, 10);

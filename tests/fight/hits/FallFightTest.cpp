@@ -36,7 +36,7 @@ TEST_F(FallFightTest, ATapWithoutTheInputEntityIsANamedErrorAndNoCrash) {
     AwaitBar();
     mover().IsMoving = false;
     state().isInput(false);
-    services().CmdEnt->Input_Player_TouchDown(contexts());
+    contexts().Services.CmdEnt->Input_Player_TouchDown(contexts());
     Step();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("GameState has no entity with Input")));
 
@@ -167,7 +167,7 @@ TEST_F(FallFightTest, ADashDoesNothingOnceItsSessionHasEnded) {
         Restart();
         Play(kPlanets);
         Tap(zone);
-        services().CmdEnt->GameRestart_Begin(contexts());
+        contexts().Services.CmdEnt->GameRestart_Begin(contexts());
         StepSeconds(3);
         EXPECT_EQ(&CurEnemy(contexts()), &ChainEnemy(0));
         EXPECT_FALSE(CurEnemy(contexts()).isDead());
@@ -178,7 +178,7 @@ TEST_F(FallFightTest, ADashDoesNothingOnceItsSessionHasEnded) {
 
 TEST_F(FallFightTest, AReloadInThePassOfATapLeavesTheNewLevelAtRest) {
     Play(kPlanets);
-    services().CmdEnt->GameRestore_Begin(contexts());
+    contexts().Services.CmdEnt->GameRestore_Begin(contexts());
     Touch();
     StepSeconds(3);
     EXPECT_EQ(heroState(), PlayerState::Intro);

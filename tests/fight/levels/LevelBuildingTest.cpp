@@ -47,11 +47,11 @@ TEST_F(LevelBuilding, ActiveChunksAreShuffledEndToEndBeforeTheFixedLastOne) {
 
 TEST_F(LevelBuilding, ASectionIsCopiedOntoTheFreeSlotAndGoesWithAPurge) {
     GameContext section;
-    GameEntity& pivot = services().GameEnt->MapPivot(contexts(), section, {1, 0, 0});
-    services().GameEnt->MapSlot(contexts(), section, {11, 0, 0});
-    GameEntity& firstSlot = services().GameEnt->MapSlot(contexts(), game(), {100, 5, 0});
+    GameEntity& pivot = contexts().Services.GameEnt->MapPivot(contexts(), section, {1, 0, 0});
+    contexts().Services.GameEnt->MapSlot(contexts(), section, {11, 0, 0});
+    GameEntity& firstSlot = contexts().Services.GameEnt->MapSlot(contexts(), game(), {100, 5, 0});
 
-    ILevelService& levels = *services().Levels;
+    ILevelService& levels = *contexts().Services.Levels;
     levels.Load(contexts(), section, &pivot, game(), &firstSlot);
     const GameEntity* nextSlot = levels.GetMapSlotEnt(contexts(), game());
     ASSERT_NE(nextSlot, nullptr);
@@ -63,10 +63,10 @@ TEST_F(LevelBuilding, ASectionIsCopiedOntoTheFreeSlotAndGoesWithAPurge) {
 }
 
 TEST_F(LevelBuilding, ATemplateSectionFillsTheSlotCountsItsEnemiesAndPlacesTheHero) {
-    services().ViewParents = services().Own<ViewParentService>(contexts());
-    services().ViewParents->Set(ViewKeyIds::LevelParent, SceneObject::Create("Sections"));
+    contexts().Services.ViewParents = contexts().Services.Own<ViewParentService>(contexts());
+    contexts().Services.ViewParents->Set(ViewKeyIds::LevelParent, SceneObject::Create("Sections"));
     CreateWithView(EntIds::Empty, {100, 0, 0}).AddViewParentKey(EntKeyIds::Relative);
-    services().PrefabHolder->Add("Section", Spawn(R"({"name": "Section",
+    contexts().Services.PrefabHolder->Add("Section", Spawn(R"({"name": "Section",
         "components": [{"type": "CreateEntList"}, {"type": "CreateEntProto", "_proto": "MapPivot001N"}],
         "children": [{"name": "Foe", "components": [{"type": "CreateEntProto", "_proto": "Enemy001"}]},
             {"name": "Start", "position": [3, 4, 0], "components": [{"type": "CreateEntProto", "_proto": "SpawnPoint"}]}]})"));
@@ -102,12 +102,14 @@ TEST_F(LevelBuilding, AStartAsksForASectionUnlessASlotLiesAhead) {
 TEST_F(LevelBuilding, TheFurthestPointLeavesOutTheDyingAndCountsWhatReachesUp) {
     const Group<GameEntity>& parts = game().GetGroup(GameMatcher::LevelPartComp());
     EXPECT_EQ(Levels::MaxLocalPosX(parts), Vec3(0));
-    const auto add = [](Vec3 at) -> GameEntity& { return services().GameEnt->MapSlot(contexts(), game(), at); };
+    const auto add = [](Vec3 at) -> GameEntity& {
+        return contexts().Services.GameEnt->MapSlot(contexts(), game(), at);
+    };
     add({-2, 5, 0});
     add({-7, 1, 0}).AddVisibleOffsetComp(0, 10);
     add({99, 99, 0}).isDestroy(true);
     EXPECT_EQ(Levels::MaxLocalPosX(parts), Vec3(-2, 5, 0));
-    EXPECT_EQ(services().Levels->MaxLocalPosYWithOffset(game(), parts), Vec3(-7, 11, 0));
+    EXPECT_EQ(contexts().Services.Levels->MaxLocalPosYWithOffset(game(), parts), Vec3(-7, 11, 0));
 }
 
 TEST_F(LevelBuilding, BranchRangesListEachTemplateOnce) {

@@ -31,7 +31,7 @@ struct LevelChoice : FlowTest {
         std::string scenes;
         for (int i = 0; i < count; ++i) {
             Utils::Level_SwitchCurData(contexts());
-            scenes += (i > 0 ? " " : "") + services().MapSectionPrefabs->GetCurLevel(contexts()).ScenePath();
+            scenes += (i > 0 ? " " : "") + contexts().Services.MapSectionPrefabs->GetCurLevel(contexts()).ScenePath();
             Utils::Level_AdvanceCurI(contexts());
         }
         return scenes;
@@ -54,9 +54,9 @@ TEST_F(LevelChoice, PastTheRegularLevelsTheWholeIndexPicksFromTheCycle) {
 }
 
 TEST_F(LevelChoice, AnUnknownListOrIndexIsAnError) {
-    EXPECT_THROW(services().MapSectionPrefabs->GetLevelCount(LevelType::Undefined), OutOfRangeError);
-    EXPECT_THROW(services().MapSectionPrefabs->GetLevel(LevelType::Regular, 2), OutOfRangeError);
-    EXPECT_THROW(services().MapSectionPrefabs->GetLevel(LevelType::Regular, -1), OutOfRangeError);
+    EXPECT_THROW(contexts().Services.MapSectionPrefabs->GetLevelCount(LevelType::Undefined), OutOfRangeError);
+    EXPECT_THROW(contexts().Services.MapSectionPrefabs->GetLevel(LevelType::Regular, 2), OutOfRangeError);
+    EXPECT_THROW(contexts().Services.MapSectionPrefabs->GetLevel(LevelType::Regular, -1), OutOfRangeError);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_F(FightCommandsTest, ADelayedDeathOutlivesItsObjectButNotItsSession) {
     };
 
     reportDeath();
-    services().CmdEnt->GameRestart_Begin(contexts());
+    contexts().Services.CmdEnt->GameRestart_Begin(contexts());
     StepSeconds(1);
     EXPECT_EQ(node(), UiNodeIds::Game);
 

@@ -90,7 +90,7 @@ TEST_F(FightWiring, DelayedCommandsActOnlyAfterThePass) {
         {"'CfCmd_Service_Cmd_GameWinEnd_MBeh'", [] { return !state().isGameWin_Running(); }},
     };
     for (const auto& [wiring, hasActed] : cases) {
-        services().Time->timeScale(1);
+        contexts().Services.Time->timeScale(1);
         Run(wiring);
         EXPECT_FALSE(hasActed()) << wiring;
         Step(2);

@@ -113,7 +113,7 @@ TEST_F(Rewards, SumsStopAtTheLargestNumber) {
     staticPlayer().ReplaceCoins(INT32_MAX - 3);
     commands().ScoreDiff(contexts(), 5);
     Kill(EntIds::Enemy001);
-    services().PreEnt->Coins_Collected(contexts(), 2, -1);
+    contexts().Services.PreEnt->Coins_Collected(contexts(), 2, -1);
     Step();
     EXPECT_EQ(score(), INT32_MAX);
     EXPECT_EQ(coins(), INT32_MAX - 1);

@@ -14,15 +14,15 @@ struct Triggers : FlowTest {
 TEST_F(Triggers, ALifetimeCountsOnlyUnpausedGameTimeAndGoesWithItsEntity) {
     GameEntity& effect = CreateWithView(EntIds::Empty);
     const int id = effect.id().Value;
-    TrigEntity& trigger = services().TrigEnt->Lifetime(contexts(), 1, effect);
+    TrigEntity& trigger = contexts().Services.TrigEnt->Lifetime(contexts(), 1, effect);
     StepSeconds(0.5f);
 
     trigger.isTrigger_Check_Paused(true);
     StepSeconds(1);
     trigger.isTrigger_Check_Paused(false);
-    services().Time->timeScale(0);
+    contexts().Services.Time->timeScale(0);
     StepSeconds(1);
-    services().Time->timeScale(1);
+    contexts().Services.Time->timeScale(1);
     StepSeconds(0.4f);
     EXPECT_TRUE(exists(id));
 
@@ -36,7 +36,7 @@ TEST_F(Triggers, ASpawnTimerSpawnsAtOnceAndThenAtEachIntervalUpToItsCount) {
     recipe._entId = EntIds::Coin001;
     GameEntity& spawner = CreateWithView(EntIds::Empty, {1, 2, 3});
     const Group<GameEntity>& spawned = game().GetGroup(GameMatcher::Of<CoinsComponent, ViewComponent>());
-    services().TrigEnt->SpawnTimer(contexts(), spawner, /*count=*/3, /*intervalSec=*/1, recipe);
+    contexts().Services.TrigEnt->SpawnTimer(contexts(), spawner, /*count=*/3, /*intervalSec=*/1, recipe);
 
     StepSeconds(0.5f);
     ASSERT_EQ(spawned.count(), 1);
@@ -54,11 +54,11 @@ TEST_F(Triggers, ASpawnTimerSpawnsAtOnceAndThenAtEachIntervalUpToItsCount) {
 
 TEST_F(Triggers, AChargeFollowsItsTimerAndAnInstantOneIsFull) {
     GameEntity& charged = CreateWithView(EntIds::Empty);
-    services().TrigEnt->RecreateChargeTimer(contexts(), charged, /*totalSec=*/2, /*secPassed=*/0);
+    contexts().Services.TrigEnt->RecreateChargeTimer(contexts(), charged, /*totalSec=*/2, /*secPassed=*/0);
     StepSeconds(0.5f);
     EXPECT_NEAR(charged.charge_Progress01().Value, 0.25f, 0.01f);
 
-    services().TrigEnt->RecreateChargeTimer(contexts(), charged, /*totalSec=*/0, /*secPassed=*/0);
+    contexts().Services.TrigEnt->RecreateChargeTimer(contexts(), charged, /*totalSec=*/0, /*secPassed=*/0);
     Step();
     EXPECT_EQ(charged.charge_Progress01().Value, 1);
 }
