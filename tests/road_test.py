@@ -36,7 +36,6 @@ NOT_YET_MOVED = {
     "src/game/audio/AudioPlayers.cpp",
     "src/game/audio/AudioServices.cpp",
     "src/game/audio/AudioServices.h",
-    "src/game/config/GameConfig.cpp",
     "src/game/factories/GameEnt.cpp",
     "src/game/gameplay/CoinFlight.cpp",
     "src/game/gameplay/EnemyPanel.cpp",

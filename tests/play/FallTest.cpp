@@ -59,7 +59,7 @@ TEST_F(FallTest, AWonLevelBanksEveryCoinAndLandsOnTheNext) {
         SCOPED_TRACE(EnumName(zone));
         LaunchWithSave("{}");
         bot->StartLevel();
-        const int loot = services().Config->Calc_Coins_SkipCurLevel();
+        const int loot = services().Config->Calc_Coins_SkipCurLevel(Contexts::sharedInstance());
         bot->FightToVictory(zone);
         EXPECT_EQ(state().purse, loot);
 

@@ -251,7 +251,7 @@ TEST_F(LevelWindowsTest, SkipIsOfferedOnlyWhileTheBarIsOnAndPassesOneLevel) {
     bot->Wait(0.5f);
     EXPECT_TRUE(state().isBarOn);
 
-    const int reward = services().Config->Calc_Coins_SkipCurLevel();
+    const int reward = services().Config->Calc_Coins_SkipCurLevel(Contexts::sharedInstance());
     kits::SetAdEnding(AdEnding::Reward);
     bot->Click("Skip");
     bot->AwaitNode("Main");

@@ -56,7 +56,8 @@ TEST_F(LevelsTest, EveryLevelCanBeWonAndPaysInFullBeforeTheVictoryWindow) {
     LaunchAt(0);
     const int plainLevels = LevelCount(LevelType::Regular) + LevelCount(LevelType::After);
     const int bossLevels = LevelCount(LevelType::Boss);
-    const int lastLevelI = std::max(plainLevels, bossLevels * services().Config->Boss_RepeatEvery()) - 1;
+    const int lastLevelI =
+        std::max(plainLevels, bossLevels * services().Config->Boss_RepeatEvery(Contexts::sharedInstance())) - 1;
 
     std::set<std::string> won;
     while (state().level <= lastLevelI) won.insert(WinWithEveryCoin(HitResult::Perfect));

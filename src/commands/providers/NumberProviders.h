@@ -29,8 +29,9 @@ struct ProviderInt32_EquipPrice_MBeh : Behaviour, IProvider<int> {
     FIELDS(_equipGroup)
 
     int Get() override {
-        const int levelI = PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_LevelI().Value;
-        return services().Config->Calc_Equip_Price(Math::SaturatingAdd(levelI, 1), _equipGroup);
+        const GameEntity& piece = PlayerEquipment(Contexts::sharedInstance(), _equipGroup);
+        const int levelI = Math::SaturatingAdd(piece.equip_LevelI().Value, 1);
+        return services().Config->Calc_Equip_Price(levelI, piece.equip_AdI().Value);
     }
 };
 

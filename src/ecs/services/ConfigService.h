@@ -11,18 +11,20 @@ struct IGameConfigService : IGameConfigValues {
     // Gifts, levels, fog and loot
     virtual int GetGiftCoinsWait(int giftNum) const = 0;
     virtual int GetGiftCoinsReward(int giftNum) const = 0;
-    virtual int Boss_RepeatEvery() const = 0;
-    virtual float CalcFog() const = 0;
+    virtual int Boss_RepeatEvery(Contexts& contexts) const = 0;
+    // The fog's density around an enemy of this size.
+    virtual float CalcFog(float enemySize) const = 0;
     virtual int Calc_Coins_Loot_Enemy(int levelI, int enemyRegularCount) const = 0;
     virtual int Calc_Coins_Loot_Boss(int levelI, int enemyRegularCount) const = 0;
     virtual int Calc_Coins_Loot_MegaBoss(int levelI, int enemyRegularCount) const = 0;
-    virtual int Calc_Coins_SkipCurLevel() const = 0;
+    virtual int Calc_Coins_SkipCurLevel(Contexts& contexts) const = 0;
     virtual int Minotaur_OpenAtLevelI() const = 0;
     virtual void Minotaur_OpenAtLevelI(int value) = 0;
 
     // Power and equipment
-    virtual int Calc_Power(const GameEntity& ent, int levelI) const = 0;
-    virtual int Calc_Equip_Price(int levelI, Equip_Group equipGroup) const = 0;
+    virtual int Calc_Power(Contexts& contexts, const GameEntity& ent, int levelI) const = 0;
+    // 0 while an advertisement pays for the level: up to the equipment's advertisement level (`Equip_AdI`).
+    virtual int Calc_Equip_Price(int levelI, int adLevelI) const = 0;
     virtual int Calc_Equip_Power(int levelI) const = 0;
 
     // Tables

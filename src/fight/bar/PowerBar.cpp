@@ -20,7 +20,7 @@ std::vector<PowerBarZoneInfo> ZonesAgainst(Contexts& contexts, const GameEntity&
         throw NotImplementedError("No power bar for the enemy type " + type);
     }
 
-    const auto power = static_cast<float>(config.Calc_Power(hero, contexts.Services.Helper->GetLevelCurI()));
+    const auto power = static_cast<float>(config.Calc_Power(contexts, hero, contexts.Services.Helper->GetLevelCurI()));
     const float share = power / (enemy.power().Value + power);
     if (!IsMegaBossTurn(contexts)) {
         return {{1, 0.5f, Miss, kWholeBar}, {share, 0.5f, Regular, kWholeBar}, {perfect, 0.5f, Perfect, 1}};

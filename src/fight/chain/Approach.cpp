@@ -76,7 +76,8 @@ void OnPlayerReachedEnemy_EnemyFocused_FogSet_EnemyBattleBegin_System::Execute(B
     const bool isMegaBoss = IsEnemyType(*enemy, EnemyTypeIds::MegaBoss);
     if (isMegaBoss || IsEnemyType(*enemy, EnemyTypeIds::Boss))
         _contexts.Services.Music->Play(SoundIds::Music_Boss, /*isForce=*/false);
-    _contexts.Services.Fog->Set(_contexts.Services.Config->CalcFog(), _contexts.Services.Config->Fog_TweenSec());
+    _contexts.Services.Fog->Set(_contexts.Services.Config->CalcFog(_contexts.gameState.enemy_Size().Value),
+                                _contexts.Services.Config->Fog_TweenSec());
     if (state.check_TimescalePoint().Value) state.ReplaceCheck_TimescalePoint(false);
 
     if (isMegaBoss) {

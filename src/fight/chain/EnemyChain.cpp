@@ -83,7 +83,8 @@ void CurMapService_MBeh::ReplaceEnemyPower() {
     const int levelI = _contexts.Services.Helper->GetLevelCurI();
     for (const Ref<EntityLink>& link : _enemies) {
         GameEntity* enemy = EntityOf(link);
-        if (enemy) enemy->ReplacePower(static_cast<float>(_contexts.Services.Config->Calc_Power(*enemy, levelI)));
+        if (enemy)
+            enemy->ReplacePower(static_cast<float>(_contexts.Services.Config->Calc_Power(_contexts, *enemy, levelI)));
     }
 }
 

@@ -35,7 +35,7 @@ void GameStart_BeginSystem::StartRestCont(Contexts& contexts, CmdEntity& cmd) {
     if (cmd.isGameContinue_Begin()) Continue(contexts);
     if (!cmd.isGameStart_Begin() && !cmd.isGameRestart_Begin()) return;
 
-    contexts.Services.Fog->Set(contexts.Services.Config->CalcFog(), kStartFogSec);
+    contexts.Services.Fog->Set(contexts.Services.Config->CalcFog(contexts.gameState.enemy_Size().Value), kStartFogSec);
     contexts.Services.Helper->RefreshSkinI(contexts);
     StartingRestarting(contexts, cmd);
     contexts.Services.Analytics->Send_level_start();

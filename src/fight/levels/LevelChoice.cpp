@@ -13,7 +13,7 @@ int CountLevels(Contexts& contexts, LevelType levelType) {
 
 bool Utils::CalcIsBossMode(Contexts& contexts, int levelI) {
     if (CountLevels(contexts, LevelType::Boss) <= 0) return false;
-    const int every = contexts.Services.Config->Boss_RepeatEvery();
+    const int every = contexts.Services.Config->Boss_RepeatEvery(contexts);
     const int64_t number = int64_t{levelI} + 1;
     return every != 0 && number % every == 0 && contexts.gameState.level_CurIBoss().Value < number / every;
 }

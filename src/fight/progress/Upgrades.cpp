@@ -74,8 +74,9 @@ void Equip_Tut_Init_System::WritePrefs(Contexts& contexts) {
 void OnEquipBuy_IncreaseEquipLevelI_System::Execute(Batch<CmdEntity> commands) {
     for (const CmdEntity& cmd : commands) {
         const Equip_Group group = cmd.equip_Buy().EquipGroup;
-        const int levelI = Math::SaturatingAdd(PlayerEquipment(_contexts, group).equip_LevelI().Value, 1);
-        const int price = _contexts.Services.Config->Calc_Equip_Price(levelI, group);
+        const GameEntity& piece = PlayerEquipment(_contexts, group);
+        const int levelI = Math::SaturatingAdd(piece.equip_LevelI().Value, 1);
+        const int price = _contexts.Services.Config->Calc_Equip_Price(levelI, piece.equip_AdI().Value);
         if (price > 0) {
             BuyForCoins(group, levelI, price);
         } else {

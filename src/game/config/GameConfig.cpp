@@ -41,15 +41,16 @@ int GameConfig::GetGiftCoinsReward(int giftNum) const {
     return Math::Clamp(amount, lowest, highest);
 }
 
-int GameConfig::Boss_RepeatEvery() const { return services().MapSectionPrefabs->Boss_RepeatEvery(); }
+int GameConfig::Boss_RepeatEvery(Contexts& contexts) const {
+    return contexts.Services.MapSectionPrefabs->Boss_RepeatEvery();
+}
 
 int GameConfig::Minotaur_OpenAtLevelI() const {
     return _minotaur_OpenAtLevelI_Debug >= 0 ? _minotaur_OpenAtLevelI_Debug : _minotaur_OpenAtLevelI;
 }
 
-float GameConfig::CalcFog() const {
-    const float size = Contexts::sharedInstance().gameState.enemy_Size().Value;
-    return Math::Lerp(_fog_Begin, _fog_End, Math::InverseLerp(_enemy_SizeStart, _enemy_SizeMax, size));
+float GameConfig::CalcFog(float enemySize) const {
+    return Math::Lerp(_fog_Begin, _fog_End, Math::InverseLerp(_enemy_SizeStart, _enemy_SizeMax, enemySize));
 }
 
 // Coins
@@ -67,9 +68,9 @@ int GameConfig::Calc_Coins_Loot_MegaBoss(int levelI, int enemyRegularCount) cons
     return Scaled(_coins_Loot_MegaBoss_Mult, Calc_Coins_Loot_Enemy(levelI, enemyRegularCount));
 }
 
-int GameConfig::Calc_Coins_SkipCurLevel() const {
-    const int levelI = services().Helper->GetLevelCurI();
-    const int count = services().CurMap->GetEnemyRegularCount();
+int GameConfig::Calc_Coins_SkipCurLevel(Contexts& contexts) const {
+    const int levelI = contexts.Services.Helper->GetLevelCurI();
+    const int count = contexts.Services.CurMap->GetEnemyRegularCount();
     const int regularLoot = Math::SaturatingMultiply(count, Calc_Coins_Loot_Enemy(levelI, count));
     return Math::SaturatingAdd(Calc_Coins_Loot_Boss(levelI, count), regularLoot);
 }
@@ -98,8 +99,8 @@ int GameConfig::Debug_Coins_Loot_MegaBoss() const {
 
 // Power
 
-int GameConfig::Calc_Power(const GameEntity& ent, int levelI) const {
-    if (ent.isPlayer() || ent.isStaticPlayer()) return Calc_Power_Player();
+int GameConfig::Calc_Power(Contexts& contexts, const GameEntity& ent, int levelI) const {
+    if (ent.isPlayer() || ent.isStaticPlayer()) return Calc_Power_Player(contexts);
 
     const std::string& type = ent.enemy_Type().Value;
     if (type == EnemyTypeIds::Regular) return Calc_Power_Enemy(levelI);
@@ -108,12 +109,11 @@ int GameConfig::Calc_Power(const GameEntity& ent, int levelI) const {
     if (type != EnemyTypeIds::MegaBoss) throw NotImplementedError("No power formula for the enemy type " + type);
 
     const int power = Calc_Power_MegaBoss(levelI);
-    const int kills = Contexts::sharedInstance().gameState.megaBoss_DeadCount().Value;
+    const int kills = contexts.gameState.megaBoss_DeadCount().Value;
     return kills < _Beginner_MegaBoss_PowerMult_UntilKillCount ? Scaled(_Beginner_MegaBoss_PowerMult, power) : power;
 }
 
-int GameConfig::Calc_Power_Player() const {
-    Contexts& contexts = Contexts::sharedInstance();
+int GameConfig::Calc_Power_Player(Contexts& contexts) const {
     const float equipment =
         contexts.Services.Equip->Calc_Equip_Power(contexts, Utils::StaticPlayer(contexts).id().Value);
     return Math::RoundToFloatInt(equipment + _power_Player_Base);
@@ -142,14 +142,14 @@ int GameConfig::Calc_Equip_PriceInternal(int levelI) const {
     return Math::RoundToInt(levelI > 1 ? _equip_Price_Base * Power(_equip_Price_Mult, levelI) : _equip_Price_Base);
 }
 
-int GameConfig::Calc_Equip_Price(int levelI, Equip_Group equipGroup) const {
-    const bool isPaidByAd = PlayerEquipEnt(Contexts::sharedInstance(), equipGroup).equip_AdI().Value >= levelI;
-    return isPaidByAd ? 0 : Calc_Equip_PriceInternal(levelI);
+int GameConfig::Calc_Equip_Price(int levelI, int adLevelI) const {
+    return adLevelI >= levelI ? 0 : Calc_Equip_PriceInternal(levelI);
 }
 
 int GameConfig::Calc_Equip_Price(Contexts& contexts, Equip_Group equipGroup, int equipLevelIOffset) const {
-    const int levelI = PlayerEquipEnt(contexts, equipGroup).equip_LevelI().Value;
-    return Calc_Equip_Price(Math::SaturatingAdd(levelI, equipLevelIOffset), equipGroup);
+    const GameEntity& equipEnt = PlayerEquipEnt(contexts, equipGroup);
+    return Calc_Equip_Price(Math::SaturatingAdd(equipEnt.equip_LevelI().Value, equipLevelIOffset),
+                            equipEnt.equip_AdI().Value);
 }
 
 // Tables

@@ -10,14 +10,14 @@ class GameConfig : public Object, public GameTuning {
 public:
     int GetGiftCoinsWait(int giftNum) const override;
     int GetGiftCoinsReward(int giftNum) const override;
-    int Boss_RepeatEvery() const override;
-    float CalcFog() const override;
+    int Boss_RepeatEvery(Contexts& contexts) const override;
+    float CalcFog(float enemySize) const override;
     int Calc_Coins_Loot_Enemy(int levelI, int enemyRegularCount) const override;
     int Calc_Coins_Loot_Boss(int levelI, int enemyRegularCount) const override;
     int Calc_Coins_Loot_MegaBoss(int levelI, int enemyRegularCount) const override;
-    int Calc_Coins_SkipCurLevel() const override;
-    int Calc_Power(const GameEntity& ent, int levelI) const override;
-    int Calc_Equip_Price(int levelI, Equip_Group equipGroup) const override;
+    int Calc_Coins_SkipCurLevel(Contexts& contexts) const override;
+    int Calc_Power(Contexts& contexts, const GameEntity& ent, int levelI) const override;
+    int Calc_Equip_Price(int levelI, int adLevelI) const override;
     int Calc_Equip_Power(int levelI) const override;
     Color PowerBar_GetColor(HitResult hitResult) const override;
     int Find_Shop_Helmet_Price(int n) const override;
@@ -40,7 +40,7 @@ public:
     int _equipPower_Debug() const { return Calc_Equip_Power(_equipPrice_DebugLevelI); }
 
 private:
-    int Calc_Power_Player() const;
+    int Calc_Power_Player(Contexts& contexts) const;
     int Calc_Power_Enemy(int levelI) const;
     int Calc_Power_Boss(int levelI) const;
     int Calc_Power_MegaBoss(int levelI) const;

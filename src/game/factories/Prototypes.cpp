@@ -37,7 +37,7 @@ void CommonEnemy(Contexts& contexts, GameEntity& ent, const char* type, const ch
     ent.AddEnemy_Type(type);
     ent.AddFightMode(fightMode);
     const int levelI = contexts.Services.Helper->GetLevelCurI();
-    ent.AddPower(static_cast<float>(contexts.Services.Config->Calc_Power(ent, levelI)));
+    ent.AddPower(static_cast<float>(contexts.Services.Config->Calc_Power(contexts, ent, levelI)));
 }
 
 void BossOf(Contexts& contexts, GameEntity& ent, const char* type, const char* fightMode) {

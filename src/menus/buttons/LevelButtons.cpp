@@ -30,7 +30,7 @@ Routine SkipLevel(Contexts& contexts) {
     state.ReplaceInput_PowerBar_On(false);
     state.ReplaceGame_Active(false);
     state.ReplaceGame_ResultPrev(Game_Result::Win);
-    state.ReplaceCoins_CollectedInThisLevel(contexts.Services.Config->Calc_Coins_SkipCurLevel());
+    state.ReplaceCoins_CollectedInThisLevel(contexts.Services.Config->Calc_Coins_SkipCurLevel(contexts));
     CurHero(contexts).ReplaceStat_MoveSpeed(0);
 
     co_await Seconds(kFadeSec);

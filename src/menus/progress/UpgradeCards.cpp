@@ -42,7 +42,8 @@ void Ui_EquipItem_MBeh::Refresh() {
 }
 
 void Ui_EquipItem_MBeh::ShowPrice() {
-    const int price = services().Config->Calc_Equip_Price(LevelI, _equipGroup);
+    const int adLevelI = PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_AdI().Value;
+    const int price = services().Config->Calc_Equip_Price(LevelI, adLevelI);
     for (const Ref<SceneObject>& each : _free) each->SetActive(price <= 0);
     for (const Ref<SceneObject>& each : _nonFree) each->SetActive(price > 0);
     if (price > 0) {

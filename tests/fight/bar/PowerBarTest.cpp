@@ -8,7 +8,7 @@ class PowerBarTest : public FightTest {
 protected:
     // The angles of the zones in use, against the current enemy made as strong as the hero.
     std::vector<std::pair<int, int>> ZonesAtEqualPower() {
-        CurEnemy(contexts()).ReplacePower(static_cast<float>(config().Calc_Power(CurHero(contexts()), 0)));
+        CurEnemy(contexts()).ReplacePower(static_cast<float>(config().Calc_Power(contexts(), CurHero(contexts()), 0)));
         bar().object().Get<PowerBar_MBeh>()->Refresh(contexts());
         std::vector<std::pair<int, int>> angles;
         for (const auto& zone : bar()._zones) {

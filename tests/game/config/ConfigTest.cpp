@@ -18,7 +18,7 @@ protected:
     int PowerOf(const char* enemyType, int levelI) {
         GameEntity& enemy = game().CreateEntity();
         enemy.AddEnemy_Type(enemyType);
-        return config().Calc_Power(enemy, levelI);
+        return config().Calc_Power(contexts(), enemy, levelI);
     }
 
     void Equip(Equip_Group group, int levelI, int adI) {
@@ -49,13 +49,13 @@ TEST_F(Formulas, EquipmentGivesPowerAndCostsCoinsUnlessAnAdvertisementPaid) {
     for (const auto& [levelI, power] : {std::pair{-1, 5}, {0, 0}, {1, 5}, {2, 7}, {3, 9}, {5, 12}, {10, 31}}) {
         EXPECT_EQ(config().Calc_Equip_Power(levelI), power) << levelI;
     }
-    EquipAll(0, -9);
     for (const auto& [levelI, price] : {std::pair{-3, 5}, {0, 5}, {1, 5}, {2, 6}, {5, 7}, {10, 11}}) {
-        EXPECT_EQ(config().Calc_Equip_Price(levelI, Equip_Group::Arm), price) << levelI;
+        EXPECT_EQ(config().Calc_Equip_Price(levelI, /*adLevelI=*/-9), price) << levelI;
     }
+    EXPECT_EQ(config().Calc_Equip_Price(4, /*adLevelI=*/4), 0);
+    EXPECT_EQ(config().Calc_Equip_Price(5, /*adLevelI=*/4), 7);
+    EquipAll(0, 0);
     Equip(Equip_Group::Arm, 3, 4);
-    EXPECT_EQ(config().Calc_Equip_Price(4, Equip_Group::Arm), 0);
-    EXPECT_EQ(config().Calc_Equip_Price(5, Equip_Group::Arm), 7);
     EXPECT_EQ(staticPlayer().power().Value, 5 + 9);
 }
 
@@ -88,11 +88,11 @@ TEST_F(Formulas, VeryLateLevelsSaturate) {
         std::vector<Ref<EntityLink>> links;
     } map;
     services().CurMap = map;
-    EXPECT_EQ(config().Calc_Coins_SkipCurLevel(), 7);
+    EXPECT_EQ(config().Calc_Coins_SkipCurLevel(contexts()), 7);
 
     for (const int levelI : {300, 5000, INT_MAX}) {
         staticPlayer().ReplaceLevel_CurI(levelI);
-        EXPECT_EQ(config().Calc_Coins_SkipCurLevel(), INT_MAX);
+        EXPECT_EQ(config().Calc_Coins_SkipCurLevel(contexts()), INT_MAX);
         EXPECT_EQ(PowerOf(EnemyTypeIds::Boss, levelI), Math::kMaxIntInFloat);
         EXPECT_EQ(config().Calc_Equip_Power(levelI), Math::kMaxIntInFloat);
     }
@@ -100,8 +100,7 @@ TEST_F(Formulas, VeryLateLevelsSaturate) {
 
 TEST_F(Formulas, FogThinsAsEnemiesGrowAndGiftsShrinkToTheirLimit) {
     for (const auto& [size, fog] : {std::pair{0.1f, 0.006f}, {1.35f, 0.0031f}, {9.f, 0.0002f}}) {
-        state().ReplaceEnemy_Size(size);
-        EXPECT_NEAR(config().CalcFog(), fog, 1e-8);
+        EXPECT_NEAR(config().CalcFog(size), fog, 1e-8);
     }
     for (const auto& [gift, wait, coins] :
          {std::tuple{0, 15, 100}, {1, 0, 100}, {2, 4, 90}, {3, 15, 80}, {9, 15, 40}}) {
