@@ -89,8 +89,6 @@ NOT_YET_MOVED = {
     "tests/play/MenuTest.cpp",
     "tests/play/PlayTest.cpp",
     "tests/play/ProgressScreensTest.cpp",
-    "tests/support/GameTest.cpp",
-    "tests/support/GameTest.h",
     "tools/driver/GameState.cpp",
     "tools/soak/Curve.cpp",
 }

@@ -50,8 +50,8 @@ Ref<Scene> GameTest::LoadScene(const std::string& name, std::string_view json) {
 }
 
 GameEntity& GameTest::CreateWithView(const std::string& protoName, Vec3 position) {
-    GameEntity& ent = services().GameEnt->Create(contexts(), protoName, game(), /*addView=*/false, position);
-    services().CreateReleaseView->AttachView(contexts(), ent, SceneObject::Create(protoName));
+    GameEntity& ent = registry().GameEnt->Create(contexts(), protoName, game(), /*addView=*/false, position);
+    registry().CreateReleaseView->AttachView(contexts(), ent, SceneObject::Create(protoName));
     return ent;
 }
 

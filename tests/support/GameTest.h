@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/config/GameConfig.h"
 #include "game/ids/Ids.h"
 #include "support/EngineTest.h"
@@ -38,7 +38,10 @@ protected:
     // An entity of that prototype, whose view is a new, bare object.
     GameEntity& CreateWithView(const std::string& protoName, Vec3 position = {});
 
-    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    // The running game, which the booted controller and its systems play.
+    static Contexts& contexts() { return RunningGame(); }
+    // Its service registry.
+    static Services& registry() { return contexts().Services; }
     static GameContext& game() { return contexts().game; }
     static GameStateContext& state() { return contexts().gameState; }
     static GameEntity& staticPlayer();
