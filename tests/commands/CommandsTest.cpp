@@ -2,6 +2,8 @@
 
 #include "WiringTest.h"
 #include "commands/commands/AnimationCommands.h"
+#include "commands/commands/ProgressCommands.h"
+#include "commands/commands/SettingsCommands.h"
 #include "commands/events/CommandHosts.h"
 #include "game/views/ResView.h"
 #include "game/wiring/GameObjProvider.h"
@@ -107,7 +109,7 @@ TEST_F(CommandsTest, EachDelayRunsOnItsOwnAndOutlivesItsObject) {
 }
 
 TEST_F(CommandsTest, OnlyRealTimeWaitsEndDuringAPause) {
-    services().Time->Pause(true, "test");
+    registry().Time->Pause(true, "test");
     const std::string play =
         "'CfCmd_TimelineDirector_Play_MBeh', '_timelineDirector': {'type': 'TimelineDirector', 'minDuration': 0.2";
     Run("'CfCmd_Delay_MBeh', '_delaySec': 0.1, '_commands': [$a]");
@@ -116,7 +118,7 @@ TEST_F(CommandsTest, OnlyRealTimeWaitsEndDuringAPause) {
     Run(play + ", 'realTime': true}, '_onComplete': [$d]");
     StepSeconds(0.5f);
     EXPECT_EQ(Trace(), "bd");
-    services().Time->Pause(false, "test");
+    registry().Time->Pause(false, "test");
     StepSeconds(0.5f);
     EXPECT_EQ(Trace(), "ac");
 }
@@ -226,11 +228,11 @@ TEST_F(CommandsTest, ANewLookLendsItsPartsAndItsAnimationEvents) {
 
 TEST_F(CommandsTest, EquipmentViewsAreEmptiedWhereThereIsNoRecordOrPart) {
     Content::Define("resources/Glove", R"({"name": "Glove"})");
-    services().Equip->GetEquipInfo(Equip_Group::Arm, 1)->ResIds_({"Glove"});
+    registry().Equip->GetEquipInfo(Equip_Group::Arm, 1)->ResIds_({"Glove"});
     const auto show = Wire<CfCmd_Base_MBeh>(
         "'CfCmd_View_FromEquipInfoResId_MBeh', '_resViews': [{'type': 'ResView_MBeh', '_parent': '.'}],"
         "'_equipEntProvider': {'type': 'ProviderGameEnt_StaticPlayer_EquipEnt_MBeh', '_equipGroup': 'Arm'}");
-    GameEntity& arm = services().GameEnt->AddOrReplaceEquipEnt(contexts(), staticPlayer(), Equip_Group::Arm, 0);
+    GameEntity& arm = registry().GameEnt->AddOrReplaceEquipEnt(contexts(), staticPlayer(), Equip_Group::Arm, 0);
     for (const int look : {1, 99, 1, 0}) {
         arm.ReplaceEquip_VisualLevelI(look);
         show->Run();
@@ -311,6 +313,23 @@ TEST_F(CommandsTest, AllHelmetsAreUnlockedInOrder) {
     EXPECT_THAT(*state().unlockedHelmets().Indexes, ElementsAre(0, 1, 2, 3));
 }
 
+TEST_F(CommandsTest, ACommandOfTheGameChangesOnlyTheGameThatItIsHanded) {
+    Contexts own;
+    own.settings.ReplaceVibrateOn(true);
+    contexts().settings.ReplaceVibrateOn(true);
+    contexts().tut.isTutorFinishedComp(false);
+
+    CfCmd_TutFinished finish;
+    finish._value = true;
+    finish.Run(own);
+    CfCmd_Settings_VibrateOn{}.Run(own);
+
+    EXPECT_TRUE(own.tut.isTutorFinishedComp());
+    EXPECT_FALSE(own.settings.vibrateOn().Value);
+    EXPECT_FALSE(contexts().tut.isTutorFinishedComp());
+    EXPECT_TRUE(contexts().settings.vibrateOn().Value);
+}
+
 TEST_F(CommandsTest, AResetIsNotUndoneByTheQuitThatFollows) {
     staticPlayer().ReplaceCoins(777);
     Prefs::SetInt("Other", 1);
@@ -359,7 +378,7 @@ TEST_F(CommandsTest, ObjectsTakeTheChosenValuesFromTheChosenSource) {
 
 TEST_F(CommandsTest, ACoinBurstComesAFrameLaterEvenInAPauseAndWhereItsMarkerIsThen) {
     const Group<GameEntity>& bursts = game().GetGroup(GameMatcher::Of<CoinsComponent, ViewComponent>());
-    services().Time->Pause(true, "test");
+    registry().Time->Pause(true, "test");
     Run("'CfCmd_Service_Helper_SpawnCoins002_MBeh', '_pos': '.'");
     EXPECT_TRUE(bursts.empty());
     root->SetPosition({1, 2, 3});
@@ -374,8 +393,8 @@ TEST_F(CommandsTest, ADelayedShakeStillComesFromItsDestroyedMarker) {
         Vec3 at;
         void ShakeAt(Vec3 pos, Vec3, const std::string&) override { at = pos; }
     };
-    Shakes& shakes = *services().Own<Shakes>();
-    services().CamShake = shakes;
+    Shakes& shakes = *registry().Own<Shakes>();
+    registry().CamShake = shakes;
     Run("'CfCmd_Delay_MBeh', '_delaySec': 0.1, '_commands': [{'type': 'CfCmd_Service_Cam_ShakeAt_MBeh', "
         "'_posOverride': '.'}]");
     root->SetPosition({1, 2, 3});
@@ -407,8 +426,8 @@ TEST_F(CommandsTest, AMissingCameraIsAnErrorAndAMissingAdvertisementServiceOnlyA
     Run("'CfCmd_Cam_SetPriority_MBeh'");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cam == null")));
 
-    const Ref<IAdService> ads = std::exchange(services().Ad, nullptr);
+    const Ref<IAdService> ads = std::exchange(registry().Ad, nullptr);
     Run("'CfCmd_Ad_Banner_Show_MBeh'");
     EXPECT_THAT(Log::TakeLines(), ElementsAre(HasSubstr("Ad == null")));
-    services().Ad = ads;
+    registry().Ad = ads;
 }

@@ -39,13 +39,14 @@ struct CfCmd_CompareOp_Int32_Commands : CfCmd_Base {
 struct CfCmd_CompareOp_Int32_Commands_MBeh : CfCmd_Base_T_MBeh<CfCmd_CompareOp_Int32_Commands> {};
 
 // Whether the player has come far enough to play as the minotaur.
-struct CfCmd_MinotaurAvailable_Commands : CfCmd_Base {
+struct CfCmd_MinotaurAvailable_Commands : CfCmd_Game_Base {
     CommandList _commandsTrue;
     CommandList _commandsFalse;
     FIELDS(_commandsTrue, _commandsFalse)
 
-    void Run() override {
-        const bool isOpen = services().Helper->GetLevelCurI() >= services().Config->Minotaur_OpenAtLevelI();
+    void Run(Contexts& contexts) override {
+        const ::Services& services = contexts.Services;
+        const bool isOpen = services.Helper->GetLevelCurI() >= services.Config->Minotaur_OpenAtLevelI();
         CfCmd_Extensions::Run(isOpen ? _commandsTrue : _commandsFalse);
     }
 };

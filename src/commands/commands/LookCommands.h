@@ -11,23 +11,23 @@
 #include "game/wiring/GameObjProvider.h"
 #include "game/wiring/Providers.h"
 
-struct CfCmd_PlayerViewRes : CfCmd_Base {
+struct CfCmd_PlayerViewRes : CfCmd_Game_Base {
     std::string _resPath;
     FIELDS(_resPath)
 
     static constexpr IdList Ids = ResIds::Ids_Player;
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_PlayerViewRes_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes> {};
 
 // Steps to the next or the previous look.
-struct CfCmd_PlayerViewRes_Cycle : CfCmd_Base {
+struct CfCmd_PlayerViewRes_Cycle : CfCmd_Game_Base {
     bool _isNext = false;
     bool _allowRotate = false;  // Goes round at the ends instead of stopping there.
     FIELDS(_isNext, _allowRotate)
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_PlayerViewRes_Cycle_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerViewRes_Cycle> {};
 
@@ -54,12 +54,12 @@ struct CfCmd_ViewResId_To_ResView : CfCmd_Base {
 struct CfCmd_ViewResId_To_ResView_MBeh : CfCmd_Base_T_MBeh<CfCmd_ViewResId_To_ResView> {};
 
 // Shows one part of a piece of equipment as it looks at its level. Where there is no such part, the views are emptied.
-struct CfCmd_View_FromEquipInfoResId : CfCmd_Base {
+struct CfCmd_View_FromEquipInfoResId : CfCmd_Game_Base {
     int _resIdIndex = 0;
     std::vector<Ref<ResView_MBeh>> _resViews;
     Ref<ProviderGameEnt_Base_MBeh> _equipEntProvider;
     FIELDS(_resIdIndex, _resViews, _equipEntProvider)
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_View_FromEquipInfoResId_MBeh : CfCmd_Base_T_MBeh<CfCmd_View_FromEquipInfoResId> {};

@@ -6,14 +6,14 @@
 #include "game/wiring/Commands.h"
 
 // Sets or flips a switch. One that is already as asked is left alone, so its listeners hear nothing.
-struct CfCmd_Settings_Base : CfCmd_Base {
+struct CfCmd_Settings_Base : CfCmd_Game_Base {
     enum class State { Toggle, On, Off };
 
     State _value = State::Toggle;
     FIELDS(_value)
 
-    void Run() override {
-        SettingsContext& settings = Contexts::sharedInstance().settings;
+    void Run(Contexts& contexts) override {
+        SettingsContext& settings = contexts.settings;
         const bool wasOn = IsOn(settings);
         if (Wanted(wasOn) != wasOn) Set(settings, !wasOn);
     }
@@ -62,9 +62,9 @@ struct CfCmd_Localize_SetLang : CfCmd_Base {
 struct CfCmd_Localize_SetLang_MBeh : CfCmd_Base_T_MBeh<CfCmd_Localize_SetLang> {};
 
 // Turns the plain background for video recordings on or off.
-struct CfCmd_ChromaKey_Toggle : CfCmd_Base {
-    void Run() override {
-        GameStateContext& state = Contexts::sharedInstance().gameState;
+struct CfCmd_ChromaKey_Toggle : CfCmd_Game_Base {
+    void Run(Contexts& contexts) override {
+        GameStateContext& state = contexts.gameState;
         state.ReplaceDevMenu_ChromaKey(!state.devMenu_ChromaKey().Value);
         state.ReplaceGameSkin_Index(state.gameSkin_Index().Value);  // So that the skin is applied again.
     }

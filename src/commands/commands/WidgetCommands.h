@@ -39,12 +39,11 @@ struct CfCmd_Text_SetInt32 : CfCmd_Base {
 struct CfCmd_Text_SetInt32_MBeh : CfCmd_Base_T_MBeh<CfCmd_Text_SetInt32> {};
 
 // Shows the balance together with the coins of this level, which are not banked yet.
-struct CfCmd_SetCoins : CfCmd_Base {
+struct CfCmd_SetCoins : CfCmd_Game_Base {
     Ref<ui::Text> _text;
     FIELDS(_text)
 
-    void Run() override {
-        Contexts& contexts = Contexts::sharedInstance();
+    void Run(Contexts& contexts) override {
         _text->text = std::to_string(Math::SaturatingAdd(Utils::StaticPlayer(contexts).coins().Value,
                                                          contexts.gameState.coins_CollectedInThisLevel().Value));
     }

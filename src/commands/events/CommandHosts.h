@@ -1,7 +1,7 @@
 // Behaviours that run commands or entity actions at a moment of the engine, of a view's life, or of an animation.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "game/wiring/EntityActions.h"
 #include "game/wiring/Providers.h"
@@ -102,5 +102,5 @@ struct OnEditorButton_EntActions_MBeh : ActionHost {
     Ref<ProviderGameEnt_Base_MBeh> _entProvider;
     FIELDS(_entProvider, _entActions)
 
-    void Run() { RunActions(Contexts::sharedInstance(), RequireEntity(*_entProvider)); }
+    void Run() { RunActions(RunningGame(), RequireEntity(*_entProvider)); }
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ecs/RunningGame.h"
 #include "game/views/AnimatorExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/graphics/Material.h"
@@ -18,15 +19,16 @@ void OnLevelProgress01_SetSlider_MBeh::OnEnable() {
 
 void ColorMeterUi_MBeh::OnEnable() {
     WhileEnabled::OnEnable();
-    if (services().Groups->Game_Player_None_Destroy().count() > 0) Draw();
+    Contexts& contexts = RunningGame();
+    if (contexts.Services.Groups->Game_Player_None_Destroy().count() > 0) Draw(contexts);
 }
 
 void ColorMeterUi_MBeh::Handle(GameEntity& entity, const Component& /*score*/) {
-    if (entity.isPlayer()) Draw();
+    if (entity.isPlayer()) Draw(RunningGame());
 }
 
-void ColorMeterUi_MBeh::Draw() {
-    const auto players = services().Groups->Game_Player_None_Destroy().GetEntities();
+void ColorMeterUi_MBeh::Draw(Contexts& contexts) {
+    const auto players = contexts.Services.Groups->Game_Player_None_Destroy().GetEntities();
     float total = 0;
     for (const GameEntity* player : players) total += static_cast<float>(player->score().Value);
 
@@ -55,7 +57,7 @@ void OnTriggerTimerEntId_TriggerTimer_Base_MBeh::BeforeUnlink(Contexts& contexts
 }
 
 void OnTriggerTimerEntId_TriggerTimer_Base_MBeh::Handle(GameEntity& /*entity*/, const Component& timer) {
-    TrigEntity* trigger = Contexts::sharedInstance().trig.GetEntityWithId(timer.Id_TrigEnt);
+    TrigEntity* trigger = RunningGame().trig.GetEntityWithId(timer.Id_TrigEnt);
     if (!trigger || !trigger->hasTrigger_Timer()) return;
     UnsubscribeTimer();
     SubscribeTimer(*trigger);
@@ -79,11 +81,12 @@ void OnTriggerTimerEntId_TriggerTimer_Text_MBeh::OnTrigger_Timer(TrigEntity& /*e
 }
 
 void Text_LevelI_MBeh::OnEnable() {
-    _text->text = Format(_initText, Math::SaturatingAdd(services().Helper->GetLevelCurI(), _offset));
+    _text->text = Format(_initText, Math::SaturatingAdd(RunningGame().Services.Helper->GetLevelCurI(), _offset));
 }
 
 void Text_Rating_MBeh::OnEnable() {
-    _text->text = Format(services().LevelRating->GetMessage(services().Helper->GetLevelCurI()));
+    const ::Services& services = RunningGame().Services;
+    _text->text = Format(services.LevelRating->GetMessage(services.Helper->GetLevelCurI()));
 }
 
 void OnEnable_SetHRelative_MBeh::OnEnable() {
@@ -91,7 +94,8 @@ void OnEnable_SetHRelative_MBeh::OnEnable() {
 }
 
 void OnAwake_DevMenu_ShowHide_MBeh::OnCreate() {
-    for (const Ref<SceneObject>& control : _devMenuGObjs) control->SetActive(services().Config->DevMenu_Available());
+    const bool available = RunningGame().Services.Config->DevMenu_Available();
+    for (const Ref<SceneObject>& control : _devMenuGObjs) control->SetActive(available);
 }
 
 void StrToAnimClipPlayerMBeh::Play() {

@@ -36,7 +36,7 @@ struct ColorMeterUi_MBeh : WhileEnabled<OnOwnEntity<Listening<AnyScoreEvent>>> {
 private:
     void OnEnable() override;
     void Handle(GameEntity& entity, const Component& score) override;
-    void Draw();
+    void Draw(Contexts& contexts);
 };
 
 // Follows the timer trigger that the linked entity names.

@@ -56,7 +56,7 @@ struct OnEnableDisable_GameSelf_Sub_MBeh : WhileEnabled<OnLinkedEntity<SelfSubsc
     FIELDS(_subs, _provider)
 
 private:
-    void OnEnable() override { Begin(&RequireEntity(*_provider)); }
+    void OnEnable() override { Begin(RunningGame(), &RequireEntity(*_provider)); }
 };
 
 class OnEnt_GameSelf_Sub_MBeh : public WhileLinked<OnProvidedEntity<SelfSubscriptions>> {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ecs/EntityIds.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Providers.h"
 #include "platform/core/Log.h"
 
@@ -34,7 +35,9 @@ public:
     void CatchUp() {
         Ent* entity = GetEntity();
         if constexpr (kKind == ChangeEventKind::Any) {
-            entity = Contexts::sharedInstance().Of<Ent>().template UniqueEntity<Component>();
+            // The entity listened on only carries the listener; the one that holds the value is in its context.
+            if (entity)
+                entity = static_cast<typename Ent::ContextType&>(entity->context()).template UniqueEntity<Component>();
         }
         if (!entity) return;
         if constexpr (kKind == ChangeEventKind::Removed) {
@@ -66,8 +69,8 @@ private:
 template <class Listener>
 class OnOwnEntity : public Listener {
 protected:
-    void Begin(GameEntity* /*linked*/) {
-        auto& carrier = Contexts::sharedInstance().Of<typename Listener::Ent>().CreateEntity();
+    void Begin(Contexts& contexts, GameEntity* /*linked*/) {
+        auto& carrier = contexts.Of<typename Listener::Ent>().CreateEntity();
         _carrier = carrier;
         this->ListenOn(carrier);
     }
@@ -83,7 +86,7 @@ private:
 template <class Listener>
 class OnLinkedEntity : public Listener {
 protected:
-    void Begin(GameEntity* linked) {
+    void Begin(Contexts& /*contexts*/, GameEntity* linked) {
         this->ListenOn(*linked);
         this->CatchUp();
     }
@@ -96,13 +99,15 @@ struct OnProvidedEntity : OnLinkedEntity<Listener> {
     FIELDS(FieldsOf<Listener>(*this), _providerGameEnt)
 
 protected:
-    void Begin(GameEntity* /*linked*/) { OnLinkedEntity<Listener>::Begin(&RequireEntity(*_providerGameEnt)); }
+    void Begin(Contexts& contexts, GameEntity* /*linked*/) {
+        OnLinkedEntity<Listener>::Begin(contexts, &RequireEntity(*_providerGameEnt));
+    }
 };
 
 template <class Source>
 class WhileEnabled : public Behaviour, public Source {
 protected:
-    void OnEnable() override { this->Begin(nullptr); }
+    void OnEnable() override { this->Begin(RunningGame(), nullptr); }
     void OnDisable() override { this->End(); }
 };
 
@@ -110,9 +115,9 @@ protected:
 template <class Source>
 class WhileLinked : public Behaviour, public Source, public IAfterLink, public IBeforeUnlink {
 public:
-    void AfterLink(Contexts& /*contexts*/, GameEntity& entity) override {
+    void AfterLink(Contexts& contexts, GameEntity& entity) override {
         this->End();  // A reused view may be told twice: by its relay, and by the view service.
-        this->Begin(&entity);
+        this->Begin(contexts, &entity);
     }
     void BeforeUnlink(Contexts& /*contexts*/, GameEntity& /*entity*/) override { this->End(); }
 

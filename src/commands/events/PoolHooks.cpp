@@ -1,15 +1,17 @@
 #include "commands/events/PoolHooks.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 
 void OnBeforeAcquire_AfterLink_MBeh::OnBeforeAcquire() {
+    Contexts& contexts = RunningGame();
     GameEntity& entity = RequireEntity(*_providerEnt);
-    for (const auto& hook : object().FindAll<IAfterLink>()) hook->AfterLink(Contexts::sharedInstance(), entity);
+    for (const auto& hook : object().FindAll<IAfterLink>()) hook->AfterLink(contexts, entity);
 }
 
 void OnBeforeRelease_BeforeUnlink_MBeh::OnBeforeRelease() {
+    Contexts& contexts = RunningGame();
     GameEntity& entity = RequireEntity(*_providerEnt);
-    for (const auto& hook : object().FindAll<IBeforeUnlink>()) hook->BeforeUnlink(Contexts::sharedInstance(), entity);
+    for (const auto& hook : object().FindAll<IBeforeUnlink>()) hook->BeforeUnlink(contexts, entity);
 }
 
 void BeforeAcquireEnable_BeforeReleaseDisable_Animator::OnBeforeAcquire() {

@@ -44,8 +44,8 @@ struct ChooseActions : Listening<Tag> {
     FIELDS(_entActionsTrue, _entActionsFalse)
 
 protected:
-    void RunFor(bool value, GameEntity& entity) const {
-        EntityActionExtensions::Run(value ? _entActionsTrue : _entActionsFalse, Contexts::sharedInstance(), entity);
+    void RunFor(Contexts& contexts, bool value, GameEntity& entity) const {
+        EntityActionExtensions::Run(value ? _entActionsTrue : _entActionsFalse, contexts, entity);
     }
 };
 
@@ -61,7 +61,7 @@ struct OnShoot_EntActions_MBeh : Reaction<RunActions<ShootEvent>> {};
 struct OnShootPrepare_EntActions_MBeh : Reaction<RunActions<Shoot_PrepareEvent>> {};
 
 class OnView_State_RendererEnabled_EntActions_MBeh : public Reaction<ChooseActions<View_State_RendererEnabledEvent>> {
-    void Handle(GameEntity& entity, const Component& enabled) override { RunFor(enabled.Value, entity); }
+    void Handle(GameEntity& entity, const Component& enabled) override { RunFor(RunningGame(), enabled.Value, entity); }
 };
 
 // Acts on the provider's entity when a round begins or ends.
@@ -81,6 +81,6 @@ struct OnEnable_SubEnt_Material_EntActions_MBeh : WhileEnabled<OnLinkedEntity<Li
     FIELDS(_entProvider, _entActionsMaterial)
 
 private:
-    void OnEnable() override { Begin(&RequireEntity(*_entProvider)); }
+    void OnEnable() override { Begin(RunningGame(), &RequireEntity(*_entProvider)); }
     void Handle(GameEntity& entity, const Component& material) override;
 };

@@ -1,7 +1,7 @@
 // Providers of entities, and of the scene objects that belong to them.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/services/HelperService.h"
 #include "game/wiring/GameObjProvider.h"
 #include "game/wiring/Providers.h"
@@ -14,10 +14,11 @@ struct ProviderGameEntChoose : ProviderGameEnt_Base_MBeh {
     FIELDS(_gameEnt)
 
     GameEntity* Get() override {
+        Contexts& contexts = RunningGame();
         switch (_gameEnt) {
-            case GameEnt::CurPlayerEnt: return services().Helper->GetCurPlayerEnt();
-            case GameEnt::StaticPlayerEnt: return Contexts::sharedInstance().game.staticPlayerEntity();
-            case GameEnt::CurEnemy: return services().Helper->GetCurEnemyEnt();
+            case GameEnt::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt();
+            case GameEnt::StaticPlayerEnt: return contexts.game.staticPlayerEntity();
+            case GameEnt::CurEnemy: return contexts.Services.Helper->GetCurEnemyEnt();
             default: throw NotImplementedError();
         }
     }
@@ -36,7 +37,7 @@ struct ProviderGameEnt_StaticPlayer_EquipEnt_MBeh : ProviderGameEnt_Base_MBeh {
     FIELDS(_equipGroup)
 
     GameEntity* Get() override {
-        Contexts& contexts = Contexts::sharedInstance();
+        Contexts& contexts = RunningGame();
         return contexts.Services.Equip->FindEquipEnt(contexts, Utils::StaticPlayer(contexts), _equipGroup);
     }
 };
@@ -52,7 +53,7 @@ struct ProviderIEntity_Choose_MBeh : ProviderIEntity_Base_MBeh {
     [[nodiscard]] bool IsEntityLink() const { return _entKey == EntKey::EntityLink; }
 
     IEntity* Get() override {
-        Contexts& contexts = Contexts::sharedInstance();
+        Contexts& contexts = RunningGame();
         switch (_entKey) {
             case EntKey::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt();
             case EntKey::StaticPlayerEnt: return contexts.game.staticPlayerEntity();

@@ -1,25 +1,26 @@
 // Providers of numbers from the game's state and configuration.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "fight/EntityLookups.h"
 #include "fight/progress/Upgrades.h"
 #include "game/wiring/Providers.h"
 #include "platform/graphics/Material.h"
 
 struct ProviderInt32_PlayerCoins_MBeh : Behaviour, IProvider<int> {
-    int Get() override { return StaticPlayer(Contexts::sharedInstance()).coins().Value; }
+    int Get() override { return StaticPlayer(RunningGame()).coins().Value; }
 };
 
 struct ProviderInt32_CoinsCollectedInThisLevel_MBeh : Behaviour, IProvider<int> {
-    int Get() override { return Contexts::sharedInstance().gameState.coins_CollectedInThisLevel().Value; }
+    int Get() override { return RunningGame().gameState.coins_CollectedInThisLevel().Value; }
 };
 
 // The price of the next helmet, which rises with the number already unlocked.
 struct ProviderInt32_CurHelmetPrice_MBeh : Behaviour, IProvider<int> {
     int Get() override {
-        const size_t unlocked = Contexts::sharedInstance().gameState.unlockedHelmets().Indexes->size();
-        return services().Config->Find_Shop_Helmet_Price(static_cast<int>(unlocked));
+        Contexts& contexts = RunningGame();
+        const size_t unlocked = contexts.gameState.unlockedHelmets().Indexes->size();
+        return contexts.Services.Config->Find_Shop_Helmet_Price(static_cast<int>(unlocked));
     }
 };
 
@@ -29,14 +30,15 @@ struct ProviderInt32_EquipPrice_MBeh : Behaviour, IProvider<int> {
     FIELDS(_equipGroup)
 
     int Get() override {
-        const GameEntity& piece = PlayerEquipment(Contexts::sharedInstance(), _equipGroup);
+        Contexts& contexts = RunningGame();
+        const GameEntity& piece = PlayerEquipment(contexts, _equipGroup);
         const int levelI = Math::SaturatingAdd(piece.equip_LevelI().Value, 1);
-        return services().Config->Calc_Equip_Price(levelI, piece.equip_AdI().Value);
+        return contexts.Services.Config->Calc_Equip_Price(levelI, piece.equip_AdI().Value);
     }
 };
 
 struct ProviderInt32_MinotaurOpenAtLevelI_MBeh : Behaviour, IProvider<int> {
-    int Get() override { return services().Config->Minotaur_OpenAtLevelI(); }
+    int Get() override { return RunningGame().Services.Config->Minotaur_OpenAtLevelI(); }
 };
 
 struct ProviderInt32_From_ListInt32Count_MBeh : Behaviour, IProvider<int> {

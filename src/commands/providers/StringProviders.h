@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "fight/EntityLookups.h"
 #include "game/util/ValueHelpers.h"
 #include "game/wiring/Providers.h"
@@ -29,9 +29,7 @@ struct ProviderString_Format_Single_MBeh : Behaviour, IStringProvider {
 
 // The resource id of the hero's look.
 struct ProviderString_PlayerViewRes_MBeh : Behaviour, IStringProvider {
-    std::optional<std::string> Get() override {
-        return StaticPlayer(Contexts::sharedInstance()).player_ViewRes().Value;
-    }
+    std::optional<std::string> Get() override { return StaticPlayer(RunningGame()).player_ViewRes().Value; }
 };
 
 // A text component of an entity. Without the entity there is no text; an entity that lacks the component is also
@@ -45,7 +43,7 @@ struct ProviderString_GameEnt : Provider_String_Base_MBeh {
     std::optional<std::string> Get() override {
         const GameEntity* ent = _providerGameEnt_Override.object()
                                     ? _providerGameEnt_Override->Get()
-                                    : Contexts::sharedInstance().game.GetEntityWithId(_providerId_GameEnt->Get());
+                                    : RunningGame().game.GetEntityWithId(_providerId_GameEnt->Get());
         if (!ent) return std::nullopt;
         if (ent->Has<Component>()) return ent->Get<Component>().Value;
         Log::Error(complaint(), this);
@@ -66,8 +64,9 @@ struct ProviderString_GameEnt_FightMode_MBeh : ProviderString_GameEnt<FightModeC
 // The prototype that the hero's weapon fires.
 struct Provider_Player_ProjectileCurEntId_MBeh : Provider_String_Base_MBeh {
     std::optional<std::string> Get() override {
-        const int weapon = CurHero(Contexts::sharedInstance()).weapon_Cur().Id_GameEnt;
-        return EntityWithId(Contexts::sharedInstance().game, weapon).weapon_ProjectileEntId().Value;
+        Contexts& contexts = RunningGame();
+        const int weapon = CurHero(contexts).weapon_Cur().Id_GameEnt;
+        return EntityWithId(contexts.game, weapon).weapon_ProjectileEntId().Value;
     }
 };
 

@@ -1,5 +1,9 @@
 #include "game/wiring/Commands.h"
 
+#include "ecs/RunningGame.h"
+
+void CfCmd_Game_Base::Run() { Run(RunningGame()); }
+
 void CfCmd_Extensions::Run(const CommandList& commands) {
     for (const Ref<CfCmd_Base_MBeh>& command : commands) command->Run();
 }

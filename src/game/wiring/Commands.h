@@ -16,6 +16,8 @@
 #include "ecs/ValueTypes.h"
 #include "platform/scene/Behaviour.h"
 
+class Contexts;
+
 struct ICommandRun {
     virtual ~ICommandRun() = default;
     virtual void Run() = 0;
@@ -36,6 +38,16 @@ private:
     Behaviour* _host = nullptr;  // Its owner, so never gone first.
 };
 
+// A command that reads or changes the game. Run from content it is handed the running game, so that it reaches the game
+// in one way only and can be run on a game of its own as well.
+class CfCmd_Game_Base : public CfCmd_Base {
+public:
+    virtual void Run(Contexts& contexts) = 0;
+
+private:
+    void Run() final;
+};
+
 // What commands refer to each other by. It runs whether or not its object is active.
 struct CfCmd_Base_MBeh : Behaviour, ICommandRun {
     void Run() override = 0;
@@ -50,7 +62,8 @@ struct CfCmd_Base_T_MBeh : CfCmd_Base_MBeh {
     CfCmd_Base_T_MBeh() { static_cast<CfCmd_Base&>(_cmd)._host = this; }
 
     [[nodiscard]] T& Cmd() { return _cmd; }
-    void Run() override { _cmd.Run(); }
+    // Through the interface, which a command of the game hides behind its own overload.
+    void Run() override { static_cast<ICommandRun&>(_cmd).Run(); }
 };
 
 using CommandList = std::vector<Ref<CfCmd_Base_MBeh>>;

@@ -43,8 +43,8 @@ struct EventsTest : WiringTest {
             host == "GameSelf" ? R"("_provider": {"type": "Subject"},)" : "", host, type, fields));
     }
 
-    void Link(Ref<SceneObject> view) { services().CreateReleaseView->AttachView(contexts(), *subject, view); }
-    void Unlink() { services().CreateReleaseView->ReleaseView(contexts(), *subject); }
+    void Link(Ref<SceneObject> view) { registry().CreateReleaseView->AttachView(contexts(), *subject, view); }
+    void Unlink() { registry().CreateReleaseView->ReleaseView(contexts(), *subject); }
 
     GameEntity* subject = nullptr;
 };
@@ -77,9 +77,9 @@ TEST_F(EventsTest, ASubscriptionHandlesThePresentValueThenEachChangeUntilItsHost
         {"GameStateAny", "DevMenuChromaKey", choose, [] { state().ReplaceDevMenu_ChromaKey(true); }, "f", "t"},
         {"SettingsAny", "VibrateOn_Commands", choose, [] { contexts().settings.ReplaceVibrateOn(false); }, "t", "f"},
         {"CmdAny", "EquipBuyResult_Commands", R"("_isSuccess": true, "_commands": [$x])",
-         [] { services().CmdEnt->Equip_Buy_Result(contexts(), Equip_Group::Leg, true); }, "", "x"},
+         [] { registry().CmdEnt->Equip_Buy_Result(contexts(), Equip_Group::Leg, true); }, "", "x"},
         {"CmdAny", "EquipBuyResult_Commands", run,
-         [] { services().CmdEnt->Equip_Buy_Result(contexts(), Equip_Group::Leg, true); }, "", ""},
+         [] { registry().CmdEnt->Equip_Buy_Result(contexts(), Equip_Group::Leg, true); }, "", ""},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.type);
@@ -209,13 +209,13 @@ TEST_F(EventsTest, AHostLeavesTheEntityItSubscribedOnWhateverItsProviderSaysLate
         Place(R"({"type": "OnCharge01_EntActions_MBeh", "_entSubOverride": {"type": "Subject"}, "_entActions": [%x]},
                               {"type": "OnEnt_GameSelf_Sub_MBeh", "_providerGameEnt": {"type": "Subject"}, "_subs": [null]})");
     GameEntity& watched = NewSubject();
-    services().CreateReleaseView->AttachView(contexts(), linked, view);
+    registry().CreateReleaseView->AttachView(contexts(), linked, view);
     watched.AddCharge_Progress01(0.5f);
     Step();
     EXPECT_EQ(Trace(), "x");
 
     NewSubject();
-    services().CreateReleaseView->ReleaseView(contexts(), linked);
+    registry().CreateReleaseView->ReleaseView(contexts(), linked);
     EXPECT_FALSE(watched.hasCharge_Progress01Listener());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sub == null"), HasSubstr("sub == null")));
 }
@@ -267,7 +267,7 @@ TEST_F(EventsTest, TheMeterShowsEachPlayersShareUnlessItIsTiny) {
         players[i]->AddScore(0);
         players[i]->AddMaterial(Content::Load<Material>("red"));
     }
-    services().Helper->GetCurPlayerEnt()->isPlayer(false);
+    registry().Helper->GetCurPlayerEnt()->isPlayer(false);
     std::string segments;
     for (const char* name : {"A", "B", "C"}) {
         segments += fmt::format(

@@ -18,7 +18,7 @@ TEST_F(HostsTest, AHostOfAnEventWaitsForItAndChoosesItsList) {
         {"'OnAnyPlayerReachedEnemy_MBeh" + choose, [] { staticPlayer().ReplacePlayer_ReachedEnemy(-1); }, "f"},
         {"'OnAnyInputPowerBarOn_MBeh" + choose, [] { state().ReplaceInput_PowerBar_On(true); }, "t"},
         {"'OnAnyPlayerReachedEnemy_MBeh" + choose, [] { staticPlayer().ReplacePlayer_ReachedEnemy(0); }, "t"},
-        {"'OnEnt_AnyGameSessionEnd_MBeh', '_commands': [$e]", [] { services().CmdEnt->GameSession_End(contexts(), 0); },
+        {"'OnEnt_AnyGameSessionEnd_MBeh', '_commands': [$e]", [] { registry().CmdEnt->GameSession_End(contexts(), 0); },
          "e"},
         {"'OnEnt_CoinsCollectFlag_Commands_MBeh', '_commandsTrue': [$c],"
          "'_providerGameEnt': {'type': 'ProviderGameEntChoose', '_gameEnt': 'CurPlayerEnt'}",
@@ -29,7 +29,7 @@ TEST_F(HostsTest, AHostOfAnEventWaitsForItAndChoosesItsList) {
         SCOPED_TRACE(c.wiring);
         Wire<Behaviour>(c.wiring);
         GameEntity& ent = game().CreateEntity();
-        services().CreateReleaseView->AttachView(contexts(), ent, root);
+        registry().CreateReleaseView->AttachView(contexts(), ent, root);
         Step();
         EXPECT_EQ(Trace(), "");
         c.change();
@@ -45,9 +45,9 @@ TEST_F(HostsTest, AnEmptySubscriptionIsReportedAndTheRestStillListen) {
         '_providerGameEnt': {'type': 'ProviderGameEntChoose', '_gameEnt': 'StaticPlayerEnt'},
         '_subs': [null, {'type': 'Sub_Ent_GameSelf_Coins_Commands_MBeh', '_commands': [$c]}])");
     GameEntity& ent = game().CreateEntity();
-    services().CreateReleaseView->AttachView(contexts(), ent, root);
+    registry().CreateReleaseView->AttachView(contexts(), ent, root);
     EXPECT_EQ(Trace(), "c");
-    services().CreateReleaseView->ReleaseView(contexts(), ent);
+    registry().CreateReleaseView->ReleaseView(contexts(), ent);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sub == null"), HasSubstr("sub == null")));
 }
 
