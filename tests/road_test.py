@@ -32,8 +32,6 @@ NOT_YET_MOVED = {
     "src/game/startup/GameController.h",
     "src/game/views/AnimatorExtensions.cpp",
     "src/game/views/ViewParents.cpp",
-    "src/legacy/hud/CanvasControllerBar.cpp",
-    "src/legacy/scene/SceneScripts.cpp",
     "src/menus/RewardedAd.h",
     "src/menus/buttons/LevelButtons.cpp",
     "src/menus/buttons/Settings.cpp",

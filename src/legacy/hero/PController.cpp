@@ -1,6 +1,7 @@
 // The frame, the path, death and the runs. The fight with one enemy is in PControllerFight.cpp.
 #include "legacy/hero/PController.h"
 
+#include "ecs/RunningGame.h"
 #include "game/ids/AnimIds.h"
 #include "legacy/audio/Audio.h"
 #include "legacy/camera/CameraController.h"
@@ -46,7 +47,7 @@ void PController::Update() {
         case Point::Type::Temperal: PointTemperal(_distance); break;
         case Point::Type::TemperalPlanet: PointTemperalPlanet(_distance); break;
         case Point::Type::EndLevel: EndLevel(_distance); break;
-        case Point::Type::Enemy: PointPlanet(_distance); break;
+        case Point::Type::Enemy: PointPlanet(RunningGame(), _distance); break;
         default: break;
     }
     Attack();

@@ -6,6 +6,8 @@
 #include "legacy/core/Path.h"
 #include "legacy/settings/LevelSettings.h"
 
+class Contexts;
+
 namespace legacy {
 
 class BackgroundSpawner;
@@ -95,10 +97,10 @@ private:
     void LookAtEnemyFromMarkedPoint();
     void Restart();
 
-    void PointPlanet(float distance);
+    void PointPlanet(Contexts& contexts, float distance);
     void RushAtEnemy();
     void StrikeInPerfectRun();
-    void AwaitTap(float distance);
+    void AwaitTap(Contexts& contexts, float distance);
     void Attack();
     void AttackPlanetAnimation();
     void MakeHit(float distance);

@@ -21,7 +21,7 @@ constexpr int kEnergyState = AnimHash("Energy");
 
 }  // namespace
 
-void PController::PointPlanet(float distance) {
+void PController::PointPlanet(Contexts& contexts, float distance) {
     if (!level->gameState.isPlayerLive) return;
     if (const auto& planet = targetPoint().planet; planet && planet->planetView && planet->planetView != enemy) {
         enemy = planet->planetView;
@@ -35,7 +35,7 @@ void PController::PointPlanet(float distance) {
         if (boolHundredPercent && canStrike()) {
             StrikeInPerfectRun();
         } else if (!boolHundredEnergy) {
-            AwaitTap(distance);
+            AwaitTap(contexts, distance);
         }
     } else if (boolHundredPercent && !_cameraShake->IsShaking()) {
         Shake(level->camera.turbulenceShake);
@@ -60,7 +60,7 @@ void PController::StrikeInPerfectRun() {
     cameraController->offset.y = hasHammer() ? 30 : -25;
 }
 
-void PController::AwaitTap(float distance) {
+void PController::AwaitTap(Contexts& contexts, float distance) {
     const bool isFighting =
         _playerState == State::PreAttack || _playerState == State::AttackPlanet || _playerState == State::Hit;
     if (!isFighting && !IsAnimatorIn(AnimIds::PreAttack)) {
@@ -73,7 +73,8 @@ void PController::AwaitTap(float distance) {
         }
         ShiftTime(kAimingTimeScale);
     }
-    if (!_canvasController->TutorialHide && Clock::timeScale() == kAimingTimeScale) _canvasController->ShowTutorial();
+    if (!_canvasController->TutorialHide && Clock::timeScale() == kAimingTimeScale)
+        _canvasController->ShowTutorial(contexts);
     if (distance < kCrashDistance && canStrike() && !level->godMode) Loose();
 }
 

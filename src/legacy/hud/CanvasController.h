@@ -9,6 +9,7 @@
 #include "legacy/settings/Saves.h"
 
 class Animator;
+class Contexts;
 class TimelineDirector;
 
 namespace ui {
@@ -68,7 +69,7 @@ public:
     void SetDisableBorder();
 
     // Once in each load of the scene, with time stopped.
-    void ShowTutorial();
+    void ShowTutorial(Contexts& contexts);
     void HideTutorial();
     // From the frame after the tutorial, so that the press which hides it is no tap.
     [[nodiscard]] bool takesTaps() const;

@@ -99,11 +99,11 @@ void CanvasController::SetEnablePowerBar() { borderComponent->SetEnableColor(); 
 
 void CanvasController::SetDisableBorder() { borderComponent->SetDisableColor(); }
 
-void CanvasController::ShowTutorial() {
+void CanvasController::ShowTutorial(Contexts& contexts) {
     if (std::exchange(tutorialShowed, true)) return;
     playerController->StopTimeCoroutine();
     TimeController::SetTime(0);
-    services().WmLayer->ShowLayer(UiNodeIds::Tutorial);
+    contexts.Services.WmLayer->ShowLayer(UiNodeIds::Tutorial);
 }
 
 void CanvasController::HideTutorial() {

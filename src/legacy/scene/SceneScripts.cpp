@@ -1,6 +1,6 @@
 #include "legacy/scene/SceneScripts.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/ids/AnimIds.h"
 #include "game/interface/Layers.h"
 #include "legacy/audio/Audio.h"
@@ -18,7 +18,8 @@ namespace legacy {
 
 void LevelLoader::OnStart() {
     // The tutorial is shown through this service, and the controller that would register it does not run here.
-    if (!services().WmLayer) services().WmLayer = services().Own<WmLayerService>();
+    ::Services& services = RunningGame().Services;
+    if (!services.WmLayer) services.WmLayer = services.Own<WmLayerService>();
     Prefs::SetInt(PrefKeys::StartBG, 0);
     _loadOperation = Scenes::Load(kGameScene, LoadMode::Single);
 }
