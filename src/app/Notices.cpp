@@ -65,7 +65,7 @@ void NoticeCard::Show() {
     if (wording.words) {
         const std::string& subject = notice.kind == Log::Notice::Kind::SetAside ? notice.keptAs : notice.file;
         words->text = Format(LocalizeExtensions::Localize(wording.words, _shownIn), subject);
-        line->text = notice.line;
+        line->text = notice.reason;
     } else {
         words->text = notice.line;
         line->text.clear();

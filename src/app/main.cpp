@@ -32,14 +32,17 @@ std::optional<std::string> FindDataFolder(Options& options) {
         options.engine.dataDir = UserDataFolder();
         return std::nullopt;
     } catch (const Error& error) {
-        return fmt::format("Progress is not being saved. {}", error.what());
+        return error.what();
     }
 }
 
 void Play(const Options& options, const std::optional<std::string>& noFolder) {
     Application application(options);
     Engine& engine = application.engine();
-    if (noFolder) Log::Alert(*noFolder, {.kind = Log::Notice::Kind::NoFolder});
+    if (noFolder) {
+        Log::Alert(fmt::format("Progress is not being saved. {}", *noFolder),
+                   {.kind = Log::Notice::Kind::NoFolder, .reason = *noFolder});
+    }
     gl::KeepProgramsIn(Files::DataPath("programs"));
     DisplayOpening opening("Arvend", Screen::current().size());
     InstallKitDevices();

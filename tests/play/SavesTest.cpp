@@ -42,11 +42,10 @@ TEST_F(SavesTest, ASecondCopyOnTheSameFolderSaysSoStartsAfreshAndSavesNothing) {
     ASSERT_GE(answers.size(), 2u);
     EXPECT_EQ(answers[0]["coins"], 0);
     EXPECT_EQ(answers[0]["level"], 0);
-    std::string shown;
-    for (const auto& widget : answers[1]["widgets"]) {
-        if (widget["name"] == "Notice_Words") shown = widget["text"];
-    }
-    EXPECT_THAT(shown, HasSubstr("Another copy of the game is using the saves in " + folder.path()));
+    std::map<std::string, std::string> shown;
+    for (const auto& widget : answers[1]["widgets"]) shown[widget["name"]] = widget["text"];
+    EXPECT_THAT(shown["Notice_Words"], HasSubstr("Another copy of the game is using the saves in " + folder.path()));
+    EXPECT_EQ(shown["Notice_Line"], "") << "the words say it all, and the line would only repeat them";
     EXPECT_THAT(Files::Read(elsewhere / "errors").value(), HasSubstr("Another copy of the game is using"));
     EXPECT_EQ(Contents(folder.path()), before);
 

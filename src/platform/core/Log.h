@@ -26,6 +26,7 @@ struct Notice {
     Kind kind = Kind::Error;
     std::string file;    // what it is about: the file or the folder
     std::string keptAs;  // where a file that was set aside now is
+    std::string reason;  // the cause as the system gave it, in English, where the words do not already say it all
     std::string line;    // the line on standard error, in English
 };
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,18 @@ std::filesystem::path MakeFolderOf(const std::string& path) {
     return folder;
 }
 
+// What the atomic writer names a file while it writes it: the file's own name, the writer's process and ".tmp".
+std::string TemporaryName(const std::string& path) { return fmt::format("{}.{}.tmp", path, getpid()); }
+
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (!name.ends_with(kEnd)) return false;
+    name.remove_suffix(kEnd.size());
+    const size_t dot = name.rfind('.');
+    const std::string_view process = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return dot > 0 && !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool Write(std::FILE* file, std::string_view text) {
     return file && std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
 }
@@ -45,7 +58,11 @@ public:
         std::filesystem::create_directories(_path, ignored);
         // A folder where no lock can be made is most likely read-only, and the first write says so.
         _lock = open((std::filesystem::path(_path) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        if (_lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) == 0) {
+            RemoveLeftovers();
+            return;
+        }
+        if (_lock < 0 || errno != EWOULDBLOCK) return;
         Log::Alert(fmt::format("Progress is not being saved. Another copy of the game is using {}, so this one starts "
                                "afresh and saves nothing.",
                                _path),
@@ -60,6 +77,18 @@ public:
     [[nodiscard]] const std::string& path() const { return _path; }
 
 private:
+    // A run that ended between writing a file and its rename left the temporary file behind. While the folder is ours
+    // no other copy writes one, so every such file is a leftover.
+    void RemoveLeftovers() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(_path, ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file(ignored) && IsTemporaryName(name)) {
+                std::filesystem::remove(entry.path(), ignored);
+            }
+        }
+    }
+
     std::string _path;  // Empty when it is not ours.
     int _lock = -1;
 };
@@ -89,7 +118,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 void Files::WriteAtomically(const std::string& path, std::string_view text) {
     const std::filesystem::path folder = MakeFolderOf(path);
     // A name of this process's own, so that no other writer can take the file away before the rename.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string temporary = TemporaryName(path);
     const File file = Open(temporary, "wb");
     if (!WriteThrough(file.get(), text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const FileError failure = Failure("write", path);

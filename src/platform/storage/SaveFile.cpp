@@ -15,7 +15,7 @@ std::optional<std::string> SaveFile::Read() {
     } catch (const FileError& error) {
         // Whatever stands in the way may pass, and the file may hold all that the player has won.
         Log::Alert(fmt::format("Progress is not being saved. {}. The file is left as it is.", error.what()),
-                   {.kind = Log::Notice::Kind::CannotRead, .file = _name});
+                   {.kind = Log::Notice::Kind::CannotRead, .file = _name, .reason = error.cause});
         _path.clear();
         return std::nullopt;
     }
@@ -28,10 +28,11 @@ void SaveFile::SetAside(std::string_view reason) {
         Log::Alert(fmt::format("{}. The file is kept as {}.", reason, aside),
                    {.kind = Log::Notice::Kind::SetAside,
                     .file = _name,
-                    .keptAs = std::filesystem::path(aside).filename().string()});
+                    .keptAs = std::filesystem::path(aside).filename().string(),
+                    .reason = std::string(reason)});
     } catch (const FileError& error) {
         Log::Alert(fmt::format("{}. {}. Progress is not being saved.", reason, error.what()),
-                   {.kind = Log::Notice::Kind::CannotRead, .file = _name});
+                   {.kind = Log::Notice::Kind::CannotRead, .file = _name, .reason = error.cause});
         _path.clear();
     }
 }
@@ -46,7 +47,7 @@ bool SaveFile::Write(std::string_view text) {
         // Said once, not at every further attempt.
         if (!std::exchange(_failing, true)) {
             Log::Alert(fmt::format("Progress is not being saved. {}", error.what()),
-                       {.kind = Log::Notice::Kind::CannotWrite, .file = _name});
+                       {.kind = Log::Notice::Kind::CannotWrite, .file = _name, .reason = error.cause});
         }
         return false;
     }

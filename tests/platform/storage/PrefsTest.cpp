@@ -109,6 +109,21 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
     }
 }
 
+TEST_F(PrefsTest, TheTemporaryFilesOfAnEndedRunGoWhenTheFolderIsTakenAndNothingElse) {
+    namespace fs = std::filesystem;
+    engine->Quit();
+    const std::vector<std::string> kept = {"prefs.json", "notes.tmp", "prefs.json.tmp", "prefs.json.12a.tmp", "my.1"};
+    for (const std::string& name : kept) Files::WriteAtomically(folder / ("saves/" + name), "{}");
+    Files::WriteAtomically(folder / "saves/prefs.json.4242.tmp", R"({"Rubies": 1})");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Rubies"), 0);
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder / "saves")) found.push_back(entry.path().filename());
+    std::vector<std::string> expected = kept;
+    expected.push_back("lock");
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(PrefsTest, AWriteThatFailsHalfWayIsReportedLeavesTheOldFileAndIsMadeUpLater) {
     RestartWithFile(R"({"old": 1})");
     Prefs::SetString("long", std::string(1 << 22, 'x'));
