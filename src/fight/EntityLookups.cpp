@@ -3,7 +3,7 @@
 #include "game/wiring/GameObjProvider.h"
 
 GameEntity* FindLivingCurEnemy(Contexts& contexts) {
-    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
     return enemy && !enemy->isDead() ? enemy : nullptr;
 }
 

@@ -22,9 +22,11 @@ auto& EntityWithId(TContext& context, int id) {
 }
 
 inline GameEntity& StaticPlayer(Contexts& contexts) { return Utils::StaticPlayer(contexts); }
-inline GameEntity& CurHero(Contexts& contexts) { return Required(contexts.Services.Helper->GetCurPlayerEnt(), "hero"); }
+inline GameEntity& CurHero(Contexts& contexts) {
+    return Required(contexts.Services.Helper->GetCurPlayerEnt(contexts), "hero");
+}
 inline GameEntity& CurEnemy(Contexts& contexts) {
-    return Required(contexts.Services.Helper->GetCurEnemyEnt(), "current enemy");
+    return Required(contexts.Services.Helper->GetCurEnemyEnt(contexts), "current enemy");
 }
 
 // Null once the current enemy is dead or gone.

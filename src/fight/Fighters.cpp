@@ -10,10 +10,12 @@ bool IsFightMode(const GameEntity* enemy, std::string_view fightMode) {
 
 bool IsFighting(Contexts& contexts, std::string_view fightMode) {
     IHelperService& helper = *contexts.Services.Helper;
-    return helper.GetCurPlayerEnt() && IsFightMode(helper.GetCurEnemyEnt(), fightMode);
+    return helper.GetCurPlayerEnt(contexts) && IsFightMode(helper.GetCurEnemyEnt(contexts), fightMode);
 }
 
-bool IsFacingMegaBoss(Contexts& contexts) { return contexts.Services.Helper->IsEnemy_CurType(EnemyTypeIds::MegaBoss); }
+bool IsFacingMegaBoss(Contexts& contexts) {
+    return contexts.Services.Helper->IsEnemy_CurType(contexts, EnemyTypeIds::MegaBoss);
+}
 
 bool IsMegaBossTurn(Contexts& contexts) {
     return IsFacingMegaBoss(contexts) && contexts.gameState.turn().Value != Turn::Player;

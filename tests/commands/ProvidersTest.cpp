@@ -89,7 +89,7 @@ TEST_F(ProvidersTest, TheGenericProvidersLoadAsFieldsOfABehaviour) {
     records.list.Values.clear();
     EXPECT_ANY_THROW(records.list.Get());
 
-    GameEntity* enemy = registry().Helper->GetCurEnemyEnt();
+    GameEntity* enemy = registry().Helper->GetCurEnemyEnt(contexts());
     EXPECT_EQ(records.ofView.Get(enemy), enemy->view().GameObj->name);
     records.ofView.Key("LandPoint");
     EXPECT_EQ(records.ofView.Get(enemy), "LandPoint");

@@ -40,7 +40,7 @@ void FightTest::AwaitNode(std::string_view name) {
 
 void FightTest::AwaitNewHero() {
     const int oldId = CurHero(contexts()).id().Value;
-    Await([oldId] { return !game().GetEntityWithId(oldId) && contexts().Services.Helper->GetCurEnemyEnt(); },
+    Await([oldId] { return !game().GetEntityWithId(oldId) && contexts().Services.Helper->GetCurEnemyEnt(contexts()); },
           "the reload");
 }
 

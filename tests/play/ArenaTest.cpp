@@ -194,7 +194,7 @@ TEST_F(ArenaTest, ASkipOnEitherTurnLeadsToAPlayableLevel) {
         if (turn == Turn::MegaBoss) Tap(HitResult::Regular);
         bot->Click("Skip");
         bot->Await("the next level", [] {
-            const GameEntity* hero = services().Helper->GetCurPlayerEnt();
+            const GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
             EXPECT_FALSE(hero && hero->isDead());
             return state().node == "Main";
         });

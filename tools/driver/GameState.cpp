@@ -19,7 +19,7 @@ GameState GameState::Read() {
     state.turn = contexts.gameState.turn().Value;
     state.isBarOn = contexts.gameState.input_PowerBar_On().Value;
     if (state.isBarOn && services().PowerBar) state.zone = services().PowerBar->CalcHitResult();
-    if (const GameEntity* enemy = services().Helper->GetCurEnemyEnt()) {
+    if (const GameEntity* enemy = services().Helper->GetCurEnemyEnt(Contexts::sharedInstance())) {
         state.enemy = {enemy->enemy_Type().Value, enemy->enemy_Index().Value, enemy->hp().Value, enemy->power().Value};
     }
     for (const IContext* context : contexts.allContexts()) state.entities += context->count();

@@ -46,7 +46,7 @@ struct CfCmd_MinotaurAvailable_Commands : CfCmd_Game_Base {
 
     void Run(Contexts& contexts) override {
         const ::Services& services = contexts.Services;
-        const bool isOpen = services.Helper->GetLevelCurI() >= services.Config->Minotaur_OpenAtLevelI();
+        const bool isOpen = services.Helper->GetLevelCurI(contexts) >= services.Config->Minotaur_OpenAtLevelI();
         CfCmd_Extensions::Run(isOpen ? _commandsTrue : _commandsFalse);
     }
 };

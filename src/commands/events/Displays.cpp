@@ -81,12 +81,14 @@ void OnTriggerTimerEntId_TriggerTimer_Text_MBeh::OnTrigger_Timer(TrigEntity& /*e
 }
 
 void Text_LevelI_MBeh::OnEnable() {
-    _text->text = Format(_initText, Math::SaturatingAdd(RunningGame().Services.Helper->GetLevelCurI(), _offset));
+    Contexts& contexts = RunningGame();
+    _text->text = Format(_initText, Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(contexts), _offset));
 }
 
 void Text_Rating_MBeh::OnEnable() {
-    const ::Services& services = RunningGame().Services;
-    _text->text = Format(services.LevelRating->GetMessage(services.Helper->GetLevelCurI()));
+    Contexts& contexts = RunningGame();
+    const ::Services& services = contexts.Services;
+    _text->text = Format(services.LevelRating->GetMessage(services.Helper->GetLevelCurI(contexts)));
 }
 
 void OnEnable_SetHRelative_MBeh::OnEnable() {

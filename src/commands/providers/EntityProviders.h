@@ -16,9 +16,9 @@ struct ProviderGameEntChoose : ProviderGameEnt_Base_MBeh {
     GameEntity* Get() override {
         Contexts& contexts = RunningGame();
         switch (_gameEnt) {
-            case GameEnt::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt();
+            case GameEnt::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt(contexts);
             case GameEnt::StaticPlayerEnt: return contexts.game.staticPlayerEntity();
-            case GameEnt::CurEnemy: return contexts.Services.Helper->GetCurEnemyEnt();
+            case GameEnt::CurEnemy: return contexts.Services.Helper->GetCurEnemyEnt(contexts);
             default: throw NotImplementedError();
         }
     }
@@ -55,7 +55,7 @@ struct ProviderIEntity_Choose_MBeh : ProviderIEntity_Base_MBeh {
     IEntity* Get() override {
         Contexts& contexts = RunningGame();
         switch (_entKey) {
-            case EntKey::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt();
+            case EntKey::CurPlayerEnt: return contexts.Services.Helper->GetCurPlayerEnt(contexts);
             case EntKey::StaticPlayerEnt: return contexts.game.staticPlayerEntity();
             case EntKey::Create_Game: return &contexts.game.CreateEntity();
             case EntKey::Create_Cmd: return &contexts.cmd.CreateEntity();

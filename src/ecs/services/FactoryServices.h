@@ -115,16 +115,16 @@ struct IHelperService {
 
     virtual std::vector<GameEntity*> GetEntsSortedByPosWorldX(const Group<GameEntity>& group_) = 0;
     virtual void Shoot(Contexts& contexts, GameEntity& ent) = 0;
-    virtual int CalcToyPrice() = 0;
+    virtual int CalcToyPrice(Contexts& contexts) = 0;
 
     // Null when there is none.
-    virtual GameEntity* GetCurPlayerEnt() = 0;
-    virtual GameEntity* GetCurEnemyEnt() = 0;
-    virtual GameEntity* GetPrevEnemyEnt() = 0;
+    virtual GameEntity* GetCurPlayerEnt(Contexts& contexts) = 0;
+    virtual GameEntity* GetCurEnemyEnt(Contexts& contexts) = 0;
+    virtual GameEntity* GetPrevEnemyEnt(Contexts& contexts) = 0;
 
-    virtual int GetLevelCurI() = 0;
-    virtual bool IsEnemy_CurType(const std::string& enemy_Type) = 0;
-    virtual bool IsCurFightMode(const std::string& value) = 0;
+    virtual int GetLevelCurI(Contexts& contexts) = 0;
+    virtual bool IsEnemy_CurType(Contexts& contexts, const std::string& enemy_Type) = 0;
+    virtual bool IsCurFightMode(Contexts& contexts, const std::string& value) = 0;
     virtual bool IsLevelFinishLoaded(Contexts& contexts) = 0;
     virtual GameEntity* GetLevelFinish(Contexts& contexts) = 0;
     virtual int ResetScoreModCur(Contexts& contexts) = 0;

@@ -18,7 +18,7 @@ void InNextFrame(Contexts& contexts, std::function<void()> step) {
 
 // A timeline can still signal in the frame in which a reload takes the hero away.
 void BindHeroAnim(Contexts& contexts, Ref<TimelineDirector> director, const std::string& key) {
-    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
+    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
     if (hero) Bind(director, key, GetViewPart(*hero, GameObjProviderIds::Anim));
 }
 
@@ -45,7 +45,7 @@ void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run() {
     // A skip lets the attack run on behind the fade, but the level is won by then.
     Contexts& contexts = RunningGame();
     if (!contexts.gameState.game_Active().Value) return;
-    GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
+    GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
     if (hero && _megaBoss->PlayerShouldDie) hero->isDead(true);
 }
 

@@ -28,7 +28,7 @@ void PowerBar_Mover_MBeh::EnemyChange(Contexts& contexts, GameEntity& enemy) {
 
 float PowerBar_Mover_MBeh::ChangeSpeed(Contexts& contexts, GameEntity& enemy) {
     const IGameConfigService& config = *contexts.Services.Config;
-    const int levelI = contexts.Services.Helper->GetLevelCurI();
+    const int levelI = contexts.Services.Helper->GetLevelCurI(contexts);
     if (levelI < config.Beginner_PowerBar_Speed_UntilLevelI()) return config.Beginner_PowerBar_Speed();
     if (!IsEnemyType(enemy, EnemyTypeIds::Regular)) return 1;
     if (Math::SaturatingAdd(levelI, 1) < config.PowerBar_Speed_LevelBegin()) return 1;

@@ -20,7 +20,8 @@ std::vector<PowerBarZoneInfo> ZonesAgainst(Contexts& contexts, const GameEntity&
         throw NotImplementedError("No power bar for the enemy type " + type);
     }
 
-    const auto power = static_cast<float>(config.Calc_Power(contexts, hero, contexts.Services.Helper->GetLevelCurI()));
+    const auto power =
+        static_cast<float>(config.Calc_Power(contexts, hero, contexts.Services.Helper->GetLevelCurI(contexts)));
     const float share = power / (enemy.power().Value + power);
     if (!IsMegaBossTurn(contexts)) {
         return {{1, 0.5f, Miss, kWholeBar}, {share, 0.5f, Regular, kWholeBar}, {perfect, 0.5f, Perfect, 1}};
@@ -100,8 +101,8 @@ void PowerBar_Service_MBeh::SetZones(const std::vector<PowerBarZoneInfo>& zoneIn
 }
 
 void PowerBar_MBeh::Refresh(Contexts& contexts) {
-    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
-    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
+    GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
     if (!hero || !enemy) return;
     contexts.Services.PowerBar->SetZones(ZonesAgainst(contexts, *hero, *enemy));
     _powerBarMover->EnemyChange(contexts, *enemy);

@@ -17,7 +17,7 @@ float HeightOf(const GameEntity& hero) { return hero.tr().Value->PosWorld().y; }
 void CheckEnemyCur_PlayerPreAttackState_System::Execute() {
     if (HasReachedEnemy(_contexts) || StaticPlayer(_contexts).player_State().Value != PlayerState::Fall) return;
     const GameEntity* enemy = FindLivingCurEnemy(_contexts);
-    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
+    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt(_contexts);
     if (!enemy || !hero || IsEnemyType(*enemy, EnemyTypeIds::MegaBoss)) return;
 
     const float pointY = GetViewPart(*enemy, GameObjProviderIds::TimescalePoint)->position().y;
@@ -30,7 +30,7 @@ void CheckEnemyCur_PlayerReachedEnemy_System::Execute() {
     if (!_contexts.gameState.check_TimescalePoint().Value || HasReachedEnemy(_contexts)) return;
     const GameEntity* enemy = FindLivingCurEnemy(_contexts);
     if (!enemy) return;
-    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
+    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt(_contexts);
     if (!hero) {
         // A reload flags the hero earlier in the pass than the enemies, which is no fault.
         if (!_contexts.game.player_CurEntity()) Log::Error("playerEnt == null");
@@ -51,7 +51,7 @@ void CheckEnemyCur_PlayerReachedMin_HitMiss_System::Execute() {
     if (!state.check_MissPoint().Value || !state.input_PowerBar_On().Value) return;
     if (!HasReachedEnemy(_contexts) || StaticPlayer(_contexts).player_State().Value == PlayerState::Hit) return;
     const GameEntity* enemy = FindLivingCurEnemy(_contexts);
-    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
+    const GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt(_contexts);
     if (!enemy || !hero || hero->isDead()) return;
 
     const float landY = GetViewPart(*enemy, GameObjProviderIds::LandPoint)->position().y;
@@ -68,8 +68,8 @@ void CheckEnemyCur_PlayerReachedMin_HitMiss_System::Execute() {
 void OnPlayerReachedEnemy_EnemyFocused_FogSet_EnemyBattleBegin_System::Execute(Batch<GameEntity> players) {
     auto& state = _contexts.gameState;
     if (players.front().player_ReachedEnemy().Id_GameEnt == -1 || state.input_PowerBar_On().Value) return;
-    GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
-    GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
+    GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt(_contexts);
+    GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt(_contexts);
     if (!enemy || !hero) return;
 
     enemy->isEnemy_Focused(true);
@@ -90,8 +90,8 @@ void OnPlayerReachedEnemy_EnemyFocused_FogSet_EnemyBattleBegin_System::Execute(B
 
 void OnEnemyBattleBegin_System::Execute(Batch<CmdEntity>) {
     // A reload in this pass has turned the bar off, and it must stay so.
-    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
-    if (!enemy || !_contexts.Services.Helper->GetCurPlayerEnt()) return;
+    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt(_contexts);
+    if (!enemy || !_contexts.Services.Helper->GetCurPlayerEnt(_contexts)) return;
 
     const bool isFall = IsFightMode(enemy, FightModeIds::Fall);
     _contexts.gameState.ReplaceInput_PowerBar_On(true);
@@ -109,12 +109,12 @@ void OnEnemyBattleBegin_System::Execute(Batch<CmdEntity>) {
 }
 
 void OnEnemyCur_RefreshEnemyCurPower_System::Execute(Batch<GameEntity>) {
-    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
+    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt(_contexts);
     _contexts.game.ReplaceEnemy_CurPower(enemy ? enemy->power().Value : 0);
 }
 
 void OnPower_RefreshEnemyCurPower_System::Execute(Batch<GameEntity> entities) {
-    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
+    const GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt(_contexts);
     for (const GameEntity& entity : entities) {
         if (&entity == enemy) _contexts.game.ReplaceEnemy_CurPower(entity.power().Value);
     }

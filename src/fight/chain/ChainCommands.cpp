@@ -21,7 +21,7 @@ void CfCmd_AddEnemiesToCurMapService::Run() {
 
 void CfCmd_TryAddMegaBoss::Run() {
     Contexts& contexts = RunningGame();
-    const int levelNumber = Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(), 1);
+    const int levelNumber = Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(contexts), 1);
     const int every = contexts.Services.Config->MegaBoss_EachNLevels();
     if (levelNumber < 2 || every <= 0 || levelNumber % every != 0 || _resIds_Megaboss.empty()) return;
 

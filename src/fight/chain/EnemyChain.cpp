@@ -60,7 +60,7 @@ void CurMapService_MBeh::Init() {
 
 void CurMapService_MBeh::Beginner_RemoveFirstEnemies() {
     const IGameConfigService& config = *_contexts.Services.Config;
-    if (_contexts.Services.Helper->GetLevelCurI() >= config.Beginner_Enemy_RemoveFirst_UntilLevelI()) return;
+    if (_contexts.Services.Helper->GetLevelCurI(_contexts) >= config.Beginner_Enemy_RemoveFirst_UntilLevelI()) return;
     const int count = Math::Clamp(config.Beginner_Enemy_RemoveFirst(), 0, static_cast<int>(_enemies.size()));
     _enemies.erase(_enemies.begin(), _enemies.begin() + count);
 }
@@ -80,7 +80,7 @@ void CurMapService_MBeh::SetEnemyRegularCount() {
 }
 
 void CurMapService_MBeh::ReplaceEnemyPower() {
-    const int levelI = _contexts.Services.Helper->GetLevelCurI();
+    const int levelI = _contexts.Services.Helper->GetLevelCurI(_contexts);
     for (const Ref<EntityLink>& link : _enemies) {
         GameEntity* enemy = EntityOf(link);
         if (enemy)
@@ -120,7 +120,7 @@ void CurMapService_MBeh::PlaceNextEnemy(Contexts& contexts, bool isPerfectLong) 
     }
 
     // A hero who stands in the arena has nowhere to fall, so the enemy is brought to him.
-    const bool staysStanding = IsFightMode(contexts.Services.Helper->GetPrevEnemyEnt(), FightModeIds::Stand) &&
+    const bool staysStanding = IsFightMode(contexts.Services.Helper->GetPrevEnemyEnt(contexts), FightModeIds::Stand) &&
                                IsFightMode(enemy, FightModeIds::Stand);
     GiveNextSize(contexts, *enemy);
     const float heroY = CurHero(contexts).tr().Value->PosWorld().y;

@@ -71,7 +71,7 @@ void PlayerCharName_Init_System::Initialize() {
     Utils::StaticPlayer(_contexts).ReplaceCharacterName(isKnown ? saved : catalogue.GetCharData(0).CharPrefab()->name);
 
     state.ReplaceBoughtToys(MakeSharedList(SavedValues::ReadList(PrefIds::BoughtToysI).value_or(std::vector{0})));
-    state.ReplaceToyPrice(_contexts.Services.Helper->CalcToyPrice());
+    state.ReplaceToyPrice(_contexts.Services.Helper->CalcToyPrice(_contexts));
 }
 
 void PlayerCharName_Init_System::WritePrefs(Contexts& contexts) {

@@ -15,8 +15,8 @@ constexpr float kAfterDeathAnimationSec = 0.01f;
 
 // Which enemy of the chain the attempt got to, from 1.
 int StageReached(Contexts& contexts) {
-    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
-    if (!enemy) enemy = contexts.Services.Helper->GetPrevEnemyEnt();
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
+    if (!enemy) enemy = contexts.Services.Helper->GetPrevEnemyEnt(contexts);
     return enemy && enemy->hasEnemy_Index() ? enemy->enemy_Index().Value + 1 : 1;
 }
 
@@ -54,7 +54,8 @@ void Utils::GoToNextLevel(Contexts& contexts, bool isSkip) {
     const int purse = contexts.gameState.coins_CollectedInThisLevel().Value;
     TransferCollectedCoins(contexts);
     if (isSkip) {
-        contexts.Services.Analytics->Send_level_skip(Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(), 1));
+        contexts.Services.Analytics->Send_level_skip(
+            Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(contexts), 1));
     } else {
         contexts.Services.Analytics->Send_level_completed(purse);
     }
@@ -95,7 +96,7 @@ void Utils::TransferCollectedCoins(Contexts& contexts) {
 }
 
 void GameWin_BeginSystem::Handle(CmdEntity&) {
-    if (IsFightMode(_contexts.Services.Helper->GetPrevEnemyEnt(), FightModeIds::Stand)) {
+    if (IsFightMode(_contexts.Services.Helper->GetPrevEnemyEnt(_contexts), FightModeIds::Stand)) {
         _contexts.Services.CmdEnt->GameWin_BeginStand(_contexts);
         return;
     }

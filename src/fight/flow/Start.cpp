@@ -26,7 +26,7 @@ void ReviveInArena(Contexts& contexts, GameEntity& hero, const GameEntity& enemy
 void GameStart_BeginSystem::Handle(CmdEntity& cmd) {
     _contexts.gameState.isGameStart_Running(true);
     _contexts.Services.Music->Play(SoundIds::Music_Level, /*isForce=*/false);
-    if (_contexts.Services.Helper->GetLevelCurI() > 0) _contexts.Services.Ad->Interstitial_Load();
+    if (_contexts.Services.Helper->GetLevelCurI(_contexts) > 0) _contexts.Services.Ad->Interstitial_Load();
     StartRestCont(_contexts, cmd);
 }
 

@@ -50,7 +50,7 @@ void FinishPerfectSeries(Contexts& contexts) {
     const bool hasKilled = !FindLivingCurEnemy(contexts);
     if (hasKilled) contexts.Services.CurMap->PlaceNextEnemy(contexts, /*isPerfectLong=*/true);
 
-    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
     if (!enemy || IsEnemyType(*enemy, EnemyTypeIds::MegaBoss)) return FallOn(contexts, CurHero(contexts));
 
     // The new enemy's timescale point must not hold the dash up.

@@ -26,8 +26,8 @@ void OnInputPlayerTouchDown_CalcHitResult_System::Execute(Batch<CmdEntity>) {
     _contexts.gameState.ReplaceCheck_MissPoint(false);
 
     // A reload in the pass of the tap takes the hero away.
-    GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt();
-    GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt();
+    GameEntity* hero = _contexts.Services.Helper->GetCurPlayerEnt(_contexts);
+    GameEntity* enemy = _contexts.Services.Helper->GetCurEnemyEnt(_contexts);
     if (!hero || !enemy) return;
 
     const HitResult result = _contexts.Services.PowerBar->CalcHitResult();

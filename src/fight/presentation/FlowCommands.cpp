@@ -29,7 +29,7 @@ void CfCmd_GameActive::Run() {
 void CfCmd_Game_PlayerEnt_Dead::Run() {
     Contexts& contexts = RunningGame();
     CallDelayedInSession(contexts, kHeroDelay, [&contexts, isDead = _value] {
-        if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDead(isDead);
+        if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts)) hero->isDead(isDead);
     });
 }
 

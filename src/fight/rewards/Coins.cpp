@@ -28,7 +28,7 @@ void AddCoins(Contexts& contexts, int amount) {
 }
 
 void OnEnemyDead_SpawnCoins_System::Execute(Batch<GameEntity> enemies) {
-    const int levelI = _contexts.Services.Helper->GetLevelCurI();
+    const int levelI = _contexts.Services.Helper->GetLevelCurI(_contexts);
     const int regularCount = _contexts.Services.CurMap->GetEnemyRegularCount();
     for (const GameEntity& enemy : enemies) {
         const int coins = LootOf(_contexts, enemy, levelI, regularCount);
@@ -37,7 +37,7 @@ void OnEnemyDead_SpawnCoins_System::Execute(Batch<GameEntity> enemies) {
 }
 
 void OnHpDamageTakeThisFrame_Chest_SpawnCoinsSystem::Execute(Batch<GameEntity> takers) {
-    const int levelI = _contexts.Services.Helper->GetLevelCurI();
+    const int levelI = _contexts.Services.Helper->GetLevelCurI(_contexts);
     for (const GameEntity& taker : takers) {
         if (!IsEnemyType(taker, EnemyTypeIds::Chest)) continue;
         const int coins = _contexts.Services.Config->GetChestCoins(levelI, taker.isHit_PerfectFlag());

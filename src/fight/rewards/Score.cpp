@@ -14,7 +14,7 @@ void AddScore(Contexts& contexts, int64_t points) {
 }  // namespace
 
 void OnDeadHitInfo_AddScore_System::Execute(Batch<GameEntity> killed) {
-    const int64_t levelNumber = int64_t{_contexts.Services.Helper->GetLevelCurI()} + 1;
+    const int64_t levelNumber = int64_t{_contexts.Services.Helper->GetLevelCurI(_contexts)} + 1;
     int64_t points = 0;
     for (const GameEntity& enemy : killed) points += (enemy.dead_HitInfo().IsPerfect ? 2 : 1) * levelNumber;
     AddScore(_contexts, points);

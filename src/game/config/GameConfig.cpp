@@ -69,7 +69,7 @@ int GameConfig::Calc_Coins_Loot_MegaBoss(int levelI, int enemyRegularCount) cons
 }
 
 int GameConfig::Calc_Coins_SkipCurLevel(Contexts& contexts) const {
-    const int levelI = contexts.Services.Helper->GetLevelCurI();
+    const int levelI = contexts.Services.Helper->GetLevelCurI(contexts);
     const int count = contexts.Services.CurMap->GetEnemyRegularCount();
     const int regularLoot = Math::SaturatingMultiply(count, Calc_Coins_Loot_Enemy(levelI, count));
     return Math::SaturatingAdd(Calc_Coins_Loot_Boss(levelI, count), regularLoot);

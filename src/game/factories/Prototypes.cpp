@@ -36,7 +36,7 @@ void CommonEnemy(Contexts& contexts, GameEntity& ent, const char* type, const ch
     ent.AddScore_Giver(10);
     ent.AddEnemy_Type(type);
     ent.AddFightMode(fightMode);
-    const int levelI = contexts.Services.Helper->GetLevelCurI();
+    const int levelI = contexts.Services.Helper->GetLevelCurI(contexts);
     ent.AddPower(static_cast<float>(contexts.Services.Config->Calc_Power(contexts, ent, levelI)));
 }
 

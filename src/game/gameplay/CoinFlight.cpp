@@ -30,7 +30,7 @@ Routine CoinsMover_MBeh::Fly() {
     co_await Seconds(services().Config->Coins_DelayMoveToPlayer());
 
     while (true) {
-        GameEntity* hero = services().Helper->GetCurPlayerEnt();
+        GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
         if (!hero || !MoveCoins(*hero)) co_return;
         co_await NextFrame();
     }

@@ -22,7 +22,7 @@ void EnemyInfo_MBeh::Reset() {
     for (const Ref<KeepRestore_Base_MBeh>& snapshot : _keepRestores) snapshot->Restore();
 
     const std::vector<GameEntity*> planets = CountChain();
-    const bool showPlanets = services().Helper->IsEnemy_CurType(EnemyTypeIds::Regular);
+    const bool showPlanets = services().Helper->IsEnemy_CurType(Contexts::sharedInstance(), EnemyTypeIds::Regular);
     for (int i = 0; i < _planetsCount; ++i) {
         EnemyInfo_PlanetView_MBeh& icon = *_planetIcons.at(_planetsCount - 1 - i);
         icon.SetIsDead(planets[i]->isDead());
@@ -88,10 +88,12 @@ void EnemyInfo_MBeh::OnContinueBegin() {
     Reset();
     _uiView->Show();
 
-    IHelperService& helper = *services().Helper;
-    if (helper.IsEnemy_CurType(EnemyTypeIds::Regular)) {
+    Contexts& contexts = Contexts::sharedInstance();
+    IHelperService& helper = *contexts.Services.Helper;
+    if (helper.IsEnemy_CurType(contexts, EnemyTypeIds::Regular)) {
         _command_PlanetsShow->Run();
-    } else if (helper.IsEnemy_CurType(EnemyTypeIds::Boss) || helper.IsEnemy_CurType(EnemyTypeIds::MegaBoss)) {
+    } else if (helper.IsEnemy_CurType(contexts, EnemyTypeIds::Boss) ||
+               helper.IsEnemy_CurType(contexts, EnemyTypeIds::MegaBoss)) {
         _command_BossIcons_Show->Run();
         _barHp->SetActive(true);
         _barHp->SetLocalScale(Vec3(1));

@@ -40,7 +40,7 @@ void BossHands_MBeh::OnStepI() {
 }
 
 void BossHands_MBeh::Strike() {
-    if (GameEntity* hero = services().Helper->GetCurPlayerEnt()) hero->isDead(true);
+    if (GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance())) hero->isDead(true);
     _directorHands->realTime = false;
     _directorHands->Play();
 }

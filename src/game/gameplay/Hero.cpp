@@ -29,8 +29,8 @@ void PlayerMover_MBeh::Update() {
 }
 
 void PlayerMover_MBeh::SetPlayerPosYToTimeScalePoint(Contexts& contexts) {
-    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
-    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt();
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
+    const GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
     if (!enemy || !hero) return;
 
     const Ref<GameObjProvider> enemyParts = enemy->view().GameObj->Get<GameObjProvider>();
@@ -41,7 +41,7 @@ void PlayerMover_MBeh::SetPlayerPosYToTimeScalePoint(Contexts& contexts) {
 }
 
 void PlayerStartPos_MBeh::OnStart() {
-    GameEntity* hero = services().Helper->GetCurPlayerEnt();
+    GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
     if (!hero) throw Error("There is no hero to place");
     hero->tr().Value->PosWorld(_posIntro->position());
 }

@@ -25,7 +25,7 @@ int64_t Now() {
     return TimeExtensions::GetUnixTimestampMillis(now + zoneOffset);
 }
 
-int LevelNumber() { return Math::SaturatingAdd(services().Helper->GetLevelCurI(), 1); }
+int LevelNumber() { return Math::SaturatingAdd(services().Helper->GetLevelCurI(Contexts::sharedInstance()), 1); }
 
 const char* CharacterOf(const std::string& viewRes) {
     if (viewRes == ResIds::Res_Player_Girl) return "girl";

@@ -38,28 +38,28 @@ int HelperService::ConvertI(Contexts& contexts, int curI, int askI, int count, C
     throw NotImplementedError("Unknown rule for an index out of bounds");
 }
 
-GameEntity* HelperService::GetCurPlayerEnt() {
-    return _contexts.Services.Groups->Game_Player_PlayerCur_None_Destroy().GetSingleEntity();
+GameEntity* HelperService::GetCurPlayerEnt(Contexts& contexts) {
+    return contexts.Services.Groups->Game_Player_PlayerCur_None_Destroy().GetSingleEntity();
 }
 
-GameEntity* HelperService::GetCurEnemyEnt() {
-    GameContext& game = _contexts.game;
+GameEntity* HelperService::GetCurEnemyEnt(Contexts& contexts) {
+    GameContext& game = contexts.game;
     return game.hasEnemy_Cur() ? game.GetEntityWithId(game.enemy_Cur().Id_GameEnt) : nullptr;
 }
 
-GameEntity* HelperService::GetPrevEnemyEnt() {
-    GameContext& game = _contexts.game;
+GameEntity* HelperService::GetPrevEnemyEnt(Contexts& contexts) {
+    GameContext& game = contexts.game;
     return game.hasEnemy_Prev() ? game.GetEntityWithId(game.enemy_Prev().Id_GameEnt) : nullptr;
 }
 
 // Only the living enemies of the group count.
-GameEntity* HelperService::FindClosestEntToPlayer(const Group<GameEntity>& group) {
-    const GameEntity* hero = GetCurPlayerEnt();
+GameEntity* HelperService::FindClosestEntToPlayer(Contexts& contexts, const Group<GameEntity>& group) {
+    const GameEntity* hero = GetCurPlayerEnt(contexts);
     if (!hero) return nullptr;
 
     GameEntity* closest = nullptr;
     double closestSquared = 0;
-    for (GameEntity& ent : _contexts.Services.Groups->Game_Enemy_None_Dead_Destroy()) {
+    for (GameEntity& ent : contexts.Services.Groups->Game_Enemy_None_Dead_Destroy()) {
         if (!group.Contains(ent)) continue;
         const double squared = Vector3Extensions::DistanceSqr(PosWorld(ent), PosWorld(*hero));
         if (closest && squared >= closestSquared) continue;
@@ -79,21 +79,21 @@ Vec3 HelperService::GetRelativePos(Contexts& contexts, GameEntity& ent) {
     return Utils::GetRelativePos(contexts, PosWorld(ent));
 }
 
-bool HelperService::IsEnemy_CurType(const std::string& enemy_Type) {
-    const GameEntity* enemy = GetCurEnemyEnt();
+bool HelperService::IsEnemy_CurType(Contexts& contexts, const std::string& enemy_Type) {
+    const GameEntity* enemy = GetCurEnemyEnt(contexts);
     return enemy && enemy->enemy_Type().Value == enemy_Type;
 }
 
-bool HelperService::IsCurFightMode(const std::string& value) {
-    const GameEntity* enemy = GetCurEnemyEnt();
+bool HelperService::IsCurFightMode(Contexts& contexts, const std::string& value) {
+    const GameEntity* enemy = GetCurEnemyEnt(contexts);
     return enemy && enemy->fightMode().Value == value;
 }
 
-int HelperService::GetLevelCurI() { return Utils::StaticPlayer(_contexts).level_CurI().Value; }
+int HelperService::GetLevelCurI(Contexts& contexts) { return Utils::StaticPlayer(contexts).level_CurI().Value; }
 
-int HelperService::CalcToyPrice() {
-    const IGameConfigService& config = *_contexts.Services.Config;
-    const auto owned = std::ssize(*_contexts.gameState.boughtToys().Indexes);
+int HelperService::CalcToyPrice(Contexts& contexts) {
+    const IGameConfigService& config = *contexts.Services.Config;
+    const auto owned = std::ssize(*contexts.gameState.boughtToys().Indexes);
     return Math::Saturate(config.FirstCharPrice() + config.AddPricePerChar() * (owned - 1));
 }
 
@@ -101,7 +101,7 @@ int HelperService::ResetScoreModCur(Contexts& contexts) { return Utils::ResetSco
 
 int HelperService::CalcSkinI(Contexts& contexts) {
     const int count = contexts.gameState.gameSkin_Count().Value;
-    return count > 0 ? GetLevelCurI() % count : 0;
+    return count > 0 ? GetLevelCurI(contexts) % count : 0;
 }
 
 void HelperService::RefreshSkinI(Contexts& contexts) {

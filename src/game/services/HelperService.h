@@ -11,25 +11,23 @@ enum class ConvertIOnOutOfBounds { Circular, KeepCur, Random_NotSame };
 
 class HelperService : public Object, public IHelperService {
 public:
-    explicit HelperService(Contexts& contexts) : _contexts(contexts) {}
-
     // An index into a list of `count` entries, or a negative number for none: always so for an empty list.
     [[nodiscard]] static int ConvertI(Contexts& contexts, int curI, int askI, int count, ConvertIOnOutOfBounds convert);
 
-    GameEntity* GetCurPlayerEnt() override;
-    GameEntity* GetCurEnemyEnt() override;
-    GameEntity* GetPrevEnemyEnt() override;
+    GameEntity* GetCurPlayerEnt(Contexts& contexts) override;
+    GameEntity* GetCurEnemyEnt(Contexts& contexts) override;
+    GameEntity* GetPrevEnemyEnt(Contexts& contexts) override;
     // Null when the group is empty or there is no hero.
-    [[nodiscard]] GameEntity* FindClosestEntToPlayer(const Group<GameEntity>& group);
+    [[nodiscard]] GameEntity* FindClosestEntToPlayer(Contexts& contexts, const Group<GameEntity>& group);
     std::vector<GameEntity*> GetEntsSortedByPosWorldX(const Group<GameEntity>& group_) override;
     Vec3 GetRelativePos(Contexts& contexts, GameEntity& ent) override;
 
     // Both false while there is no enemy.
-    bool IsEnemy_CurType(const std::string& enemy_Type) override;
-    bool IsCurFightMode(const std::string& value) override;
+    bool IsEnemy_CurType(Contexts& contexts, const std::string& enemy_Type) override;
+    bool IsCurFightMode(Contexts& contexts, const std::string& value) override;
 
-    int GetLevelCurI() override;
-    int CalcToyPrice() override;
+    int GetLevelCurI(Contexts& contexts) override;
+    int CalcToyPrice(Contexts& contexts) override;
     int ResetScoreModCur(Contexts& contexts) override;
     int CalcSkinI(Contexts& contexts) override;
     void RefreshSkinI(Contexts& contexts) override;
@@ -45,9 +43,6 @@ public:
     // One entity carries the whole amount.
     void SpawnCoins001(Contexts& contexts, Vec3 pos, int count) override;
     void SpawnCoins002(Contexts& contexts, Vec3 pos, int count) override;
-
-private:
-    Contexts& _contexts;
 };
 
 namespace Utils {

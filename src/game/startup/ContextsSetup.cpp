@@ -39,7 +39,7 @@ void ContextsExtensions2::InitServices(Contexts& contexts) {
     services.Fog = services.Own<FogService>();
     services.WmLayer = services.Own<WmLayerService>();
     services.Random = services.Own<EngineRandomService>();
-    services.Helper = services.Own<HelperService>(contexts);
+    services.Helper = services.Own<HelperService>();
     services.Log = services.Own<EngineLogService>();
     services.PrefabPool = services.Own<PrefabPool>();
 }

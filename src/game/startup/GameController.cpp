@@ -194,7 +194,7 @@ void GameController::WritePrefs(Contexts& contexts) {
 // Reloading scenes
 
 void GameController::ReloadScene_Intro(Contexts& contexts, std::function<void()> afterLoad) {
-    if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt()) hero->isDestroy(true);
+    if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts)) hero->isDestroy(true);
     Utils::StaticPlayer(contexts).ReplacePlayer_State(PlayerState::Intro);
     Scheduler::Run(ReloadScene(SceneIds::Intro, /*isActive=*/false, std::move(afterLoad)));
 }

@@ -12,13 +12,13 @@ namespace {
 constexpr float kFadeSec = 0.5f;
 
 bool IsSkipOffered(Contexts& contexts) {
-    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt();
+    const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);
     // While the bar is off a blow may be under way, and could win the level that the skip also leaves.
     if (!enemy || !enemy->isEnemy_Focused() || !contexts.gameState.input_PowerBar_On().Value) return false;
 
     const IGameConfigService& config = *contexts.Services.Config;
     return enemy->enemy_Index().Value >= config.Ad_SkipLevel_ShowAtEnemyI() &&
-           contexts.Services.Helper->GetLevelCurI() >= config.Ad_SkipLevel_ShowAtLevelI() &&
+           contexts.Services.Helper->GetLevelCurI(contexts) >= config.Ad_SkipLevel_ShowAtLevelI() &&
            contexts.gameState.ad_Reward_Available().Value &&
            contexts.analytics.level_Attempts_Count().Value >= config.Ad_SkipLevel_ShowAtLevelAttempt();
 }

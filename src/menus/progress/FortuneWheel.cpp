@@ -27,7 +27,7 @@ bool FortuneWheel_MBeh::hasPrizes() const { return itemCount() > 0 && std::ssize
 void FortuneWheel_MBeh::OnEnable() {
     _isSpinning = false;
     WinValue = 0;
-    _coins = services().Config->GetFortuneWheelCoins(services().Helper->GetLevelCurI());
+    _coins = services().Config->GetFortuneWheelCoins(services().Helper->GetLevelCurI(Contexts::sharedInstance()));
     _buttonAd->interactable = hasPrizes();
     if (!hasPrizes()) {
         return Log::Error(Format("The fortune wheel has {0} items, but {1} amounts of coins", itemCount(),

@@ -25,7 +25,8 @@ Progress ProgressOf(Contexts& contexts, const AchieveEntity& ent) {
     if (ent.hasAchieve_OnBossDeadCount()) {
         return {contexts.gameState.boss_DeadCount().Value, ent.achieve_OnBossDeadCount().ValueB};
     }
-    if (ent.hasAchieve_OnLevelI()) return {contexts.Services.Helper->GetLevelCurI(), ent.achieve_OnLevelI().ValueB};
+    if (ent.hasAchieve_OnLevelI())
+        return {contexts.Services.Helper->GetLevelCurI(contexts), ent.achieve_OnLevelI().ValueB};
     return {};
 }
 

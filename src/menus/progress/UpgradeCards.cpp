@@ -21,7 +21,7 @@ void ShowInCurrentFont(const std::vector<Ref<ui::Text>>& labels, const std::stri
 }  // namespace
 
 void Ui_Equip::OnEnable() {
-    const int levelI = services().Helper->GetLevelCurI();
+    const int levelI = services().Helper->GetLevelCurI(Contexts::sharedInstance());
     if (levelI == kTutorialLevelI && !Contexts::sharedInstance().tut.isTut_Equip_Finished()) {
         CfCmd_Extensions::Run(_tutCommands);
     } else {

@@ -18,7 +18,8 @@ int Purse() { return Contexts::sharedInstance().gameState.coins_CollectedInThisL
 int MultiplierOfLevel() {
     const std::vector<int>& multipliers = services().Config->Victory_Reward_Mults();
     if (multipliers.empty()) throw Error("The configuration has no victory multiplier");
-    return multipliers[static_cast<size_t>(services().Helper->GetLevelCurI()) % multipliers.size()];
+    return multipliers[static_cast<size_t>(services().Helper->GetLevelCurI(Contexts::sharedInstance())) %
+                       multipliers.size()];
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void VictoryWindow_MBeh::OnBtn_Ok() {
 }
 
 void VictoryWindow_MBeh::TryShowInterstitial() {
-    if (services().Helper->GetLevelCurI() >= services().Config->Ad_Inter_BeginAtLevelI())
+    if (services().Helper->GetLevelCurI(Contexts::sharedInstance()) >= services().Config->Ad_Inter_BeginAtLevelI())
         services().Ad->Interstitial_Show();
 }
 

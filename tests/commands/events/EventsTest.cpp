@@ -267,7 +267,7 @@ TEST_F(EventsTest, TheMeterShowsEachPlayersShareUnlessItIsTiny) {
         players[i]->AddScore(0);
         players[i]->AddMaterial(Content::Load<Material>("red"));
     }
-    registry().Helper->GetCurPlayerEnt()->isPlayer(false);
+    registry().Helper->GetCurPlayerEnt(contexts())->isPlayer(false);
     std::string segments;
     for (const char* name : {"A", "B", "C"}) {
         segments += fmt::format(

@@ -88,7 +88,7 @@ TEST_F(Factories, TheNewestHeroIsTheCurrentOneAndEffectsEndWithTheSession) {
     Create(EntIds::Player);
     const GameEntity& second = Create(EntIds::Player);
     Create(EntIds::Player_Bot);
-    EXPECT_EQ(services().Helper->GetCurPlayerEnt(), &second);
+    EXPECT_EQ(registry().Helper->GetCurPlayerEnt(contexts()), &second);
 
     GameEntity& session = services().GameEnt->GameSession(contexts());
     const GameEntity& effect = Create(EntIds::Round_WinFx);

@@ -71,15 +71,15 @@ protected:
 
 TEST_F(Helper, TheEnemyQueriesCopeWithoutAnEnemy) {
     game().ReplaceEnemy_Cur(-1);
-    EXPECT_EQ(helper().GetCurEnemyEnt(), nullptr);
-    EXPECT_EQ(helper().GetPrevEnemyEnt(), nullptr);
-    EXPECT_FALSE(helper().IsEnemy_CurType(EnemyTypeIds::Boss));
-    EXPECT_FALSE(helper().IsCurFightMode(FightModeIds::Fall));
+    EXPECT_EQ(helper().GetCurEnemyEnt(contexts()), nullptr);
+    EXPECT_EQ(helper().GetPrevEnemyEnt(contexts()), nullptr);
+    EXPECT_FALSE(helper().IsEnemy_CurType(contexts(), EnemyTypeIds::Boss));
+    EXPECT_FALSE(helper().IsCurFightMode(contexts(), FightModeIds::Fall));
 
     game().ReplaceEnemy_Cur(CreateWithView(EntIds::Enemy_Boss001).id().Value);
-    EXPECT_TRUE(helper().IsEnemy_CurType(EnemyTypeIds::Boss));
-    EXPECT_TRUE(helper().IsCurFightMode(FightModeIds::Fall));
-    EXPECT_FALSE(helper().IsCurFightMode(FightModeIds::Stand));
+    EXPECT_TRUE(helper().IsEnemy_CurType(contexts(), EnemyTypeIds::Boss));
+    EXPECT_TRUE(helper().IsCurFightMode(contexts(), FightModeIds::Fall));
+    EXPECT_FALSE(helper().IsCurFightMode(contexts(), FightModeIds::Stand));
 }
 
 TEST_F(Helper, IndicesWrapAndAnEmptyListHasNone) {
@@ -130,12 +130,13 @@ TEST_F(Helper, PickupsAppearAtTheirPlaceAndOutliveTheActiveScene) {
 }
 
 TEST_F(Helper, TheClosestEntityIsALivingEnemy) {
-    const Vec3 hero = helper().GetCurPlayerEnt()->tr().Value->PosWorld();
+    const Vec3 hero = helper().GetCurPlayerEnt(contexts())->tr().Value->PosWorld();
     CreateWithView(EntIds::Enemy001, hero + Vec3(1, 0, 0)).isDead(true);
     CreateWithView(EntIds::Enemy001, hero + Vec3(3, 0, 0));
     GameEntity& nearest = CreateWithView(EntIds::Enemy001, hero + Vec3(0, 2, 0));
-    EXPECT_EQ(services().Helper.As<HelperService>()->FindClosestEntToPlayer(game().GetGroup(GameMatcher::Tr())),
-              &nearest);
+    EXPECT_EQ(
+        services().Helper.As<HelperService>()->FindClosestEntToPlayer(contexts(), game().GetGroup(GameMatcher::Tr())),
+        &nearest);
 }
 
 }  // namespace
