@@ -7,11 +7,12 @@
 
 // Answers through one of the two members, unless the asker is gone by then. A skipped advertisement has failed.
 template <class Asker>
-void ShowRewardedAd(const std::string& placement, Asker* asker, void (Asker::*onSuccess)(), void (Asker::*onFail)()) {
+void ShowRewardedAd(Contexts& contexts, const std::string& placement, Asker* asker, void (Asker::*onSuccess)(),
+                    void (Asker::*onFail)()) {
     const auto answer = [self = Ref(asker)](void (Asker::*member)()) {
         return [self, member] {
             if (self) ((*self).*member)();
         };
     };
-    services().Ad->Rewarded_Show(placement, answer(onSuccess), answer(onFail), answer(onFail));
+    contexts.Services.Ad->Rewarded_Show(placement, answer(onSuccess), answer(onFail), answer(onFail));
 }

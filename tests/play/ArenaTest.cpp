@@ -53,15 +53,13 @@ protected:
         EXPECT_EQ(state().turn, turn);
         EXPECT_EQ(Clock::timeScale(), turn == Turn::Player ? 1 : 0);
         EXPECT_EQ(state().playerState, PlayerState::Stand);
-        EXPECT_LT(
-            glm::distance(HeroModel()->position(), CurEnemy(Contexts::sharedInstance()).view().GameObj->position()),
-            0.1f);
+        EXPECT_LT(glm::distance(HeroModel()->position(), CurEnemy(contexts()).view().GameObj->position()), 0.1f);
     }
 
     static bool IsFacing(std::string_view type) { return state().enemy && state().enemy->type == type; }
-    static int trophyParts() { return Contexts::sharedInstance().gameState.trophies_PartsCollected().Value; }
+    static int trophyParts() { return contexts().gameState.trophies_PartsCollected().Value; }
     static GameEntity* FindPrize() {
-        for (GameEntity& entity : Contexts::sharedInstance().game.GetGroup(GameMatcher::View_ResId())) {
+        for (GameEntity& entity : contexts().game.GetGroup(GameMatcher::View_ResId())) {
             if (entity.view_ResId().Value.starts_with("Trophy_")) return &entity;
         }
         return nullptr;
@@ -137,8 +135,8 @@ TEST_F(ArenaTest, TheChestPaysAtEachBlowAndHandsOverATrophyPart) {
     EnterArena();
     ReachChest();
     bot->Wait(2);
-    const int loot = state().purse + services().Config->GetChestCoins(1, /*isPerfect=*/true) +
-                     2 * services().Config->GetChestCoins(1, /*isPerfect=*/false);
+    const int loot = state().purse + contexts().Services.Config->GetChestCoins(1, /*isPerfect=*/true) +
+                     2 * contexts().Services.Config->GetChestCoins(1, /*isPerfect=*/false);
     Tap(HitResult::Perfect);
     Tap(HitResult::Regular);
     EXPECT_EQ(trophyParts(), 0);
@@ -168,7 +166,7 @@ TEST_F(ArenaTest, EachChestShowsTheModelOfItsOwnPart) {
         bot->FightToVictory();
         ASSERT_TRUE(FindPrize());
         const auto shown = FindPrize()->view().GameObj->FindChild("Model")->FindAllInChildren<MeshRenderer>();
-        const Ref<SceneObject> model = Content::FindResource(services().Trophies->PartInfos()[part].ResId);
+        const Ref<SceneObject> model = Content::FindResource(contexts().Services.Trophies->PartInfos()[part].ResId);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->mesh, model->Get<MeshRenderer>()->mesh);
         bot->Click("Victory_Ok");
@@ -194,7 +192,7 @@ TEST_F(ArenaTest, ASkipOnEitherTurnLeadsToAPlayableLevel) {
         if (turn == Turn::MegaBoss) Tap(HitResult::Regular);
         bot->Click("Skip");
         bot->Await("the next level", [] {
-            const GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
+            const GameEntity* hero = contexts().Services.Helper->GetCurPlayerEnt(contexts());
             EXPECT_FALSE(hero && hero->isDead());
             return state().node == "Main";
         });
@@ -227,7 +225,7 @@ TEST_F(ArenaTest, TheGiantsFistsStayWhollyInThePictureWhileTheBarSwings) {
         SCOPED_TRACE(phone ? "phone" : "window");
         options.engine.isPhone = phone;
         EnterArena();
-        const Ref<SceneObject> giant = CurEnemy(Contexts::sharedInstance()).view().GameObj;
+        const Ref<SceneObject> giant = CurEnemy(contexts()).view().GameObj;
         for (int moment = 0; moment < 8; ++moment) {
             bot->Wait(0.25f);
             for (const char* side : {"ForearmL", "ForearmR"}) {
@@ -250,8 +248,7 @@ TEST_F(ArenaTest, BothFightersAreInClearViewWheneverTheBarSwings) {
             bot->Wait(1);
             SCOPED_TRACE(fmt::format("phone {}, tap {}", phone, tap));
             EXPECT_TRUE(IsInClearView(HeroModel()->position()));
-            EXPECT_TRUE(IsInClearView(
-                GetViewPart(CurEnemy(Contexts::sharedInstance()), GameObjProviderIds::LandPoint)->position()));
+            EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(contexts()), GameObjProviderIds::LandPoint)->position()));
             Tap(HitResult::Regular);
         }
         EXPECT_TRUE(IsFacing(EnemyTypeIds::Chest));
@@ -271,7 +268,7 @@ TEST_F(ArenaTest, TheGreenIsTwiceAsWideAsTheNeedleOnEveryBarOfTheFirstArenaUnequ
         int giantsTurns = 0;
         for (bot->AwaitBar(); !IsFacing(EnemyTypeIds::Chest); bot->AwaitBar()) {
             bot->Wait(0.1f);
-            const auto& bar = *Contexts::sharedInstance().Services.PowerBar.As<PowerBar_Service_MBeh>();
+            const auto& bar = *contexts().Services.PowerBar.As<PowerBar_Service_MBeh>();
             const ui::RectTransform& ring = *bar._zones.front()->object().Get<ui::RectTransform>();
             const float pixels = ring.screenRect().size().x / ring.size().x;
             const ui::CircleArc& arc = *bar._zones.front()->_circle;

@@ -59,7 +59,7 @@ TEST_F(FallTest, AWonLevelBanksEveryCoinAndLandsOnTheNext) {
         SCOPED_TRACE(EnumName(zone));
         LaunchWithSave("{}");
         bot->StartLevel();
-        const int loot = services().Config->Calc_Coins_SkipCurLevel(Contexts::sharedInstance());
+        const int loot = contexts().Services.Config->Calc_Coins_SkipCurLevel(contexts());
         bot->FightToVictory(zone);
         EXPECT_EQ(state().purse, loot);
 
@@ -159,8 +159,7 @@ TEST_F(FallTest, HeroAndEnemyAreInClearViewWheneverTheBarSwings) {
             bot->Wait(1);
             SCOPED_TRACE(fmt::format("phone {}, enemy {} with {} hp", phone, state().enemy->index, state().enemy->hp));
             EXPECT_TRUE(IsInClearView(HeroModel()->position() + Vec3(0, 5, 0)));
-            EXPECT_TRUE(IsInClearView(
-                GetViewPart(CurEnemy(Contexts::sharedInstance()), GameObjProviderIds::LandPoint)->position()));
+            EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(contexts()), GameObjProviderIds::LandPoint)->position()));
             bot->Strike(HitResult::Regular);
         }
     }

@@ -156,7 +156,7 @@ TEST_F(LevelWindowsTest, AWatchedAdvertisementRevivesOnce) {
     bot->Click("Revive_Ad");
     bot->AwaitNode("Game");
     EXPECT_TRUE(state().isBarOn);
-    AnalyticsContext& analytics = Contexts::sharedInstance().analytics;
+    AnalyticsContext& analytics = contexts().analytics;
     EXPECT_EQ(analytics.level_Revives_Count().Value, 1);
     EXPECT_EQ(analytics.session_Level_Revives_Count().Value, 1);
 
@@ -251,7 +251,7 @@ TEST_F(LevelWindowsTest, SkipIsOfferedOnlyWhileTheBarIsOnAndPassesOneLevel) {
     bot->Wait(0.5f);
     EXPECT_TRUE(state().isBarOn);
 
-    const int reward = services().Config->Calc_Coins_SkipCurLevel(Contexts::sharedInstance());
+    const int reward = contexts().Services.Config->Calc_Coins_SkipCurLevel(contexts());
     kits::SetAdEnding(AdEnding::Reward);
     bot->Click("Skip");
     bot->AwaitNode("Main");
@@ -293,9 +293,9 @@ TEST_F(LevelWindowsTest, AWonLevelIsSavedAsWonFromItsVictoryWindowUntilTheMenuAn
         const int purse = state().purse;
         ASSERT_GT(purse, 0);
         if (when.nextLevelI == when.levelI) {
-            ASSERT_EQ(Contexts::sharedInstance().gameState.level_CurData().LevelType, LevelType::Boss);
+            ASSERT_EQ(contexts().gameState.level_CurData().LevelType, LevelType::Boss);
         }
-        const std::vector<int>& multipliers = services().Config->Victory_Reward_Mults();
+        const std::vector<int>& multipliers = contexts().Services.Config->Victory_Reward_Mults();
         const int reward = when.isWatched ? purse * multipliers[when.levelI % multipliers.size()] : purse;
 
         if (when.isWatched) {
@@ -350,7 +350,7 @@ TEST_F(LevelWindowsTest, EachLevelReachesTheDiskAsItEndsWonOrLost) {
     Die();
     bot->Click("Revive_Cancel");
     bot->AwaitNode("Main");
-    const int worn = PlayerEquipment(Contexts::sharedInstance(), Equip_Group::Head).equip_VisualLevelI().Value;
+    const int worn = PlayerEquipment(contexts(), Equip_Group::Head).equip_VisualLevelI().Value;
     ASSERT_NE(worn, 0) << "the loss has drawn another helmet";
     ExpectSaved(6, banked);
     EXPECT_EQ(SavedOnDisk().value("Equip_Head", -1), worn);

@@ -23,9 +23,9 @@ protected:
     // Plays from the menu to the next menu, and returns the name of the level's scene.
     std::string WinWithEveryCoin(HitResult zone) {
         bot->StartLevel();
-        const std::string scene = services().MapSectionPrefabs->GetCurLevel(Contexts::sharedInstance()).ScenePath();
+        const std::string scene = contexts().Services.MapSectionPrefabs->GetCurLevel(contexts()).ScenePath();
         SCOPED_TRACE(scene);
-        const size_t enemies = services().CurMap->GetEnemyEntLinks().size();
+        const size_t enemies = contexts().Services.CurMap->GetEnemyEntLinks().size();
         _dropped.clear();
         bot->FightToVictory(zone);
 
@@ -40,12 +40,11 @@ protected:
         return scene;
     }
 
-    static int LevelCount(LevelType type) { return services().MapSectionPrefabs->GetLevelCount(type); }
+    static int LevelCount(LevelType type) { return contexts().Services.MapSectionPrefabs->GetLevelCount(type); }
 
 private:
     static Group<GameEntity>& CoinBursts() {
-        return Contexts::sharedInstance().game.GetGroup(
-            GameMatcher::AllOf(GameMatcher::Coins(), GameMatcher::PrefabId()));
+        return contexts().game.GetGroup(GameMatcher::AllOf(GameMatcher::Coins(), GameMatcher::PrefabId()));
     }
 
     std::map<int, int> _dropped;  // Coins, by the id of their burst.
@@ -57,7 +56,7 @@ TEST_F(LevelsTest, EveryLevelCanBeWonAndPaysInFullBeforeTheVictoryWindow) {
     const int plainLevels = LevelCount(LevelType::Regular) + LevelCount(LevelType::After);
     const int bossLevels = LevelCount(LevelType::Boss);
     const int lastLevelI =
-        std::max(plainLevels, bossLevels * services().Config->Boss_RepeatEvery(Contexts::sharedInstance())) - 1;
+        std::max(plainLevels, bossLevels * contexts().Services.Config->Boss_RepeatEvery(contexts())) - 1;
 
     std::set<std::string> won;
     while (state().level <= lastLevelI) won.insert(WinWithEveryCoin(HitResult::Perfect));

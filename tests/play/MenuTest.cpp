@@ -65,7 +65,7 @@ TEST_F(MenuTest, EachSwitchIsStoredAtOnceAndKeptOverARestart) {
     }
 
     bot->Click("Switch_Music");
-    EXPECT_TRUE(Contexts::sharedInstance().settings.musicOn().Value);
+    EXPECT_TRUE(contexts().settings.musicOn().Value);
     EXPECT_FALSE(IsVisible("Open_Developer"));
 }
 

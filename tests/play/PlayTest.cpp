@@ -40,9 +40,7 @@ std::string PlayTest::TextOf(std::string_view widget) {
     return found->text;
 }
 
-Ref<SceneObject> PlayTest::HeroModel() {
-    return GetViewPart(CurHero(Contexts::sharedInstance()), GameObjProviderIds::Anim);
-}
+Ref<SceneObject> PlayTest::HeroModel() { return GetViewPart(CurHero(contexts()), GameObjProviderIds::Anim); }
 
 bool PlayTest::IsInClearView(Vec3 point) {
     const Vec3 seen = Camera::Main()->WorldToScreen(point);

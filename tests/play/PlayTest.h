@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/Bot.h"
+#include "ecs/RunningGame.h"
 #include "support/EngineTest.h"
 
 class PlayTest : public testing::Test {
@@ -15,6 +16,8 @@ protected:
     void LaunchWithSave(std::string_view prefsJson);
     void Quit();
 
+    // The game that the driver plays.
+    [[nodiscard]] static Contexts& contexts() { return RunningGame(); }
     [[nodiscard]] static GameState state() { return GameState::Read(); }
     [[nodiscard]] static bool IsVisible(std::string_view widget) { return Driver::FindWidget(widget).has_value(); }
     // An Error when no such widget is visible.

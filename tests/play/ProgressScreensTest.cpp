@@ -80,13 +80,9 @@ protected:
     }
 
     [[nodiscard]] static int NumberOn(std::string_view widget) { return std::stoi(TextOf(widget)); }
-    [[nodiscard]] static GameEntity& Piece(Equip_Group group) {
-        return PlayerEquipment(Contexts::sharedInstance(), group);
-    }
+    [[nodiscard]] static GameEntity& Piece(Equip_Group group) { return PlayerEquipment(contexts(), group); }
     [[nodiscard]] static int WornHelmet() { return Piece(Equip_Group::Head).equip_VisualLevelI().Value; }
-    [[nodiscard]] static std::vector<int> Helmets() {
-        return *Contexts::sharedInstance().gameState.unlockedHelmets().Indexes;
-    }
+    [[nodiscard]] static std::vector<int> Helmets() { return *contexts().gameState.unlockedHelmets().Indexes; }
 };
 
 TEST_F(ProgressScreensTest, TheFirstLevelPaysForTheUpgradeThatTheTutorialAsksFor) {
@@ -207,7 +203,7 @@ TEST_F(ProgressScreensTest, PowerAtTheIntegerEdgeStopsAtTheLargestItCanShow) {
 TEST_F(ProgressScreensTest, TheBuyRoutineBlocksInputUntilItHasRefreshedItsCard) {
     ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100})");
     const Ref<Button_EquipBuy_MBeh> button = Scenes::FindFirst<Button_EquipBuy_MBeh>();
-    button->StartRoutine(button->Buy());
+    button->StartRoutine(button->Buy(contexts()));
     EXPECT_FALSE(Bot::CanClick("Buy_Arm"));
     bot->Wait(1);
     EXPECT_TRUE(Bot::CanClick("Buy_Arm"));
@@ -297,7 +293,7 @@ TEST_F(ProgressScreensTest, AFullCollectionIsLeftInPeaceAndCanBeWornAtRandom) {
     Press("Open_Shop");
     Press("Shop_Random");
     Restart();
-    EXPECT_TRUE(Contexts::sharedInstance().gameState.isRandomHelmet().Value);
+    EXPECT_TRUE(contexts().gameState.isRandomHelmet().Value);
 }
 
 TEST_F(ProgressScreensTest, SavingDuringTheRouletteKeepsTheHelmetThatWasPaidFor) {

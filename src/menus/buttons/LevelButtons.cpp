@@ -1,5 +1,6 @@
 #include "menus/buttons/LevelButtons.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/EntityLookups.h"
 #include "fight/flow/Outcome.h"
 #include "game/ids/UiIds.h"
@@ -40,19 +41,23 @@ Routine SkipLevel(Contexts& contexts) {
 
 }  // namespace
 
-void Button_Start_MBeh::OnButton() { services().CmdEnt->GameStart_Begin(Contexts::sharedInstance()); }
+void Button_Start_MBeh::OnButton() {
+    Contexts& contexts = RunningGame();
+    contexts.Services.CmdEnt->GameStart_Begin(contexts);
+}
 
 void Button_SkipLevel_MBeh::OnCreate() {
     _button->onClick.Add(this, [this] { OnButton(); });
 }
 
-void Button_SkipLevel_MBeh::RefreshVisible() { _button->object().SetActive(IsSkipOffered(Contexts::sharedInstance())); }
+void Button_SkipLevel_MBeh::RefreshVisible() { _button->object().SetActive(IsSkipOffered(RunningGame())); }
 
 void Button_SkipLevel_MBeh::OnButton() {
-    ShowRewardedAd(RewardIds::Skip, this, &Button_SkipLevel_MBeh::OnAdSuccess, &Button_SkipLevel_MBeh::OnAdFail);
+    ShowRewardedAd(RunningGame(), RewardIds::Skip, this, &Button_SkipLevel_MBeh::OnAdSuccess,
+                   &Button_SkipLevel_MBeh::OnAdFail);
 }
 
 void Button_SkipLevel_MBeh::OnAdSuccess() {
     _button->object().SetActive(false);
-    Scheduler::Run(SkipLevel(Contexts::sharedInstance()));
+    Scheduler::Run(SkipLevel(RunningGame()));
 }

@@ -10,7 +10,7 @@ void SettingSwitch::OnStart() {
 }
 
 void SettingSwitch::OnButton() {
-    SettingsContext& settings = Contexts::sharedInstance().settings;
+    SettingsContext& settings = RunningGame().settings;
     const bool isOn = !Read(settings);
     Write(settings, isOn);
     Refresh(isOn);
@@ -41,7 +41,7 @@ void Localize_Dropdown_MBeh::OnCreate() {
 }
 
 void Localize_Dropdown_MBeh::OnEnable() {
-    const auto row = std::ranges::find(_langToI, Contexts::sharedInstance().gameState.lang().Value, &LangToInt_Kv::Key);
+    const auto row = std::ranges::find(_langToI, RunningGame().gameState.lang().Value, &LangToInt_Kv::Key);
     _dropdown->SetValueWithoutNotify(row == _langToI.end() ? 0 : row->Value);
 }
 
@@ -50,12 +50,12 @@ void Button_GodMode_MBeh::OnCreate() {
 }
 
 void Button_GodMode_MBeh::OnButton() {
-    IGameConfigService& config = *services().Config;
+    IGameConfigService& config = *RunningGame().Services.Config;
     config.DevMenu_IsGodMode(!config.DevMenu_IsGodMode());
     Refresh();
 }
 
 void Button_GodMode_MBeh::Refresh() {
     constexpr Color kGreen{0, 1, 0, 1};
-    _button->image()->color = services().Config->DevMenu_IsGodMode() ? kGreen : Math::kWhite;
+    _button->image()->color = RunningGame().Services.Config->DevMenu_IsGodMode() ? kGreen : Math::kWhite;
 }

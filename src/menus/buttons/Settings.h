@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dropdown.h"
@@ -26,7 +26,7 @@ private:
     virtual void Write(SettingsContext& settings, bool isOn) const = 0;
 
     void OnStart() override;
-    void OnEnable() override { Refresh(Read(Contexts::sharedInstance().settings)); }
+    void OnEnable() override { Refresh(Read(RunningGame().settings)); }
 };
 
 class Button_Music : public SettingSwitch {

@@ -1,5 +1,6 @@
 #include "menus/progress/FortuneWheel.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/rewards/Coins.h"
 #include "game/ids/Ids.h"
 #include "game/localization/Localization.h"
@@ -27,7 +28,8 @@ bool FortuneWheel_MBeh::hasPrizes() const { return itemCount() > 0 && std::ssize
 void FortuneWheel_MBeh::OnEnable() {
     _isSpinning = false;
     WinValue = 0;
-    _coins = services().Config->GetFortuneWheelCoins(services().Helper->GetLevelCurI(Contexts::sharedInstance()));
+    Contexts& contexts = RunningGame();
+    _coins = contexts.Services.Config->GetFortuneWheelCoins(contexts.Services.Helper->GetLevelCurI(contexts));
     _buttonAd->interactable = hasPrizes();
     if (!hasPrizes()) {
         return Log::Error(Format("The fortune wheel has {0} items, but {1} amounts of coins", itemCount(),
@@ -40,29 +42,33 @@ void FortuneWheel_MBeh::OnEnable() {
 
 void FortuneWheel_MBeh::Spin() {
     if (_isSpinning || !hasPrizes()) return;
-    services().WmLayer->BlockInput(kAdReason, true);
-    ShowRewardedAd(RewardIds::FortuneWheel, this, &FortuneWheel_MBeh::OnSuccess, &FortuneWheel_MBeh::OnAdFailed);
+    Contexts& contexts = RunningGame();
+    contexts.Services.WmLayer->BlockInput(kAdReason, true);
+    ShowRewardedAd(contexts, RewardIds::FortuneWheel, this, &FortuneWheel_MBeh::OnSuccess,
+                   &FortuneWheel_MBeh::OnAdFailed);
 }
 
 void FortuneWheel_MBeh::OnSuccess() {
-    services().WmLayer->BlockInput(kAdReason, false);
+    RunningGame().Services.WmLayer->BlockInput(kAdReason, false);
     Spin([this] { OnSpinComplete(); });
 }
 
 void FortuneWheel_MBeh::OnAdFailed() {
-    services().WmLayer->BlockInput(kAdReason, false);
+    Contexts& contexts = RunningGame();
+    contexts.Services.WmLayer->BlockInput(kAdReason, false);
     const Ref<ui::View> view = ui::FindViews(UiNodeIds::Cat_General, UiNodeIds::Modal).at(0);
-    const std::string message = LocalizeExtensions::Localize(services().Config->EquipBuy_AdFailed());
-    const auto backToWheel = [](int) { services().WmLayer->ShowLayer(UiNodeIds::FortuneWheel); };
+    const std::string message = LocalizeExtensions::Localize(contexts.Services.Config->EquipBuy_AdFailed());
+    const auto backToWheel = [&contexts](int) { contexts.Services.WmLayer->ShowLayer(UiNodeIds::FortuneWheel); };
     view->object().Get<UiModal_MBeh>()->Reset(message, {"Ok"}, {backToWheel});
-    services().WmLayer->ShowLayer(UiNodeIds::Modal);
+    contexts.Services.WmLayer->ShowLayer(UiNodeIds::Modal);
 }
 
 void FortuneWheel_MBeh::Spin(std::function<void()> onComplete) {
     if (_isSpinning || !hasPrizes()) return;
-    SetSpinning(true);
+    Contexts& contexts = RunningGame();
+    SetSpinning(contexts, true);
 
-    const IGameConfigService& config = *services().Config;
+    const IGameConfigService& config = *contexts.Services.Config;
     const float total =
         Random::Range(config.FortuneWheel_Spin_Min() * kFullTurn, config.FortuneWheel_Spin_Max() * kFullTurn);
     const float toNearestItem = static_cast<float>(Math::RoundToInt(total / stepDegrees())) * stepDegrees() - total;
@@ -73,25 +79,25 @@ void FortuneWheel_MBeh::Spin(std::function<void()> onComplete) {
         .AppendInterval(config.FortuneWheel_Interval_Sec())
         .Append(Tweens::RotateLocalBy(_board, {0, 0, toNearestItem}, config.FortuneWheel_Return_Sec())
                     .SetEase(config.FortuneWheel_Return_Ease()))
-        .AppendCallback([self = Ref(this), onComplete = std::move(onComplete)] {
-            self->PayOut();
+        .AppendCallback([self = Ref(this), &contexts, onComplete = std::move(onComplete)] {
+            self->PayOut(contexts);
             if (onComplete) onComplete();
         });
 }
 
-void FortuneWheel_MBeh::SetSpinning(bool value) {
+void FortuneWheel_MBeh::SetSpinning(Contexts& contexts, bool value) {
     _isSpinning = value;
     _buttonAd->interactable = !value;
     ui::Back::SetEnabled(!value);
-    services().WmLayer->BlockInput(kSpinReason, value);
+    contexts.Services.WmLayer->BlockInput(kSpinReason, value);
 }
 
-void FortuneWheel_MBeh::PayOut() {
+void FortuneWheel_MBeh::PayOut(Contexts& contexts) {
     const float angle = std::fmod(_board->localEulerAngles().z + kFullTurn, kFullTurn);
     WinValue = _coins.at(Math::RoundToInt(angle / stepDegrees()) % itemCount());
-    AddCoins(Contexts::sharedInstance(), WinValue);
-    SetSpinning(false);
-    services().AudioUi->Play(SoundIds::FortuneWheel_Finish, /*isForce=*/true);
+    AddCoins(contexts, WinValue);
+    SetSpinning(contexts, false);
+    contexts.Services.AudioUi->Play(SoundIds::FortuneWheel_Finish, /*isForce=*/true);
     CfCmd_Extensions::Run(_winCommands);
 }
 

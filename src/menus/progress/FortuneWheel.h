@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ecs/Contexts.h"
 #include "game/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -51,8 +52,8 @@ private:
     [[nodiscard]] int itemCount() const;
     [[nodiscard]] float stepDegrees() const;
     [[nodiscard]] bool hasPrizes() const;
-    void SetSpinning(bool value);
-    void PayOut();
+    void SetSpinning(Contexts& contexts, bool value);
+    void PayOut(Contexts& contexts);
 
     bool _isSpinning = false;
     std::vector<int> _coins;  // By item, for the level at which the wheel was opened.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ecs/RunningGame.h"
 #include "fight/progress/Upgrades.h"
 #include "menus/progress/Paging.h"
 #include "platform/core/Log.h"
@@ -57,7 +58,7 @@ void Ui_Achieve_Item_MBeh::RefreshProgress(Contexts& contexts, const AchieveEnti
 }
 
 std::string StringFormat_AchieveEnt_MBeh::StringFormat(const std::string& str) {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     AchieveEntity* ent = contexts.achieve.GetEntityWithId(UiAchieveItemMBeh->EntId);
     if (ent) return contexts.Services.Achieve->GenDescription(contexts, *ent);
     Log::Error("ent == null");
@@ -71,11 +72,12 @@ int Ui_Achieve_Window_MBeh::CalcPageCount(int itemsTotal, int itemsPerPage) {
 void Ui_Achieve_Window_MBeh::OnEnable() {
     if (!_enableDisable.Count()) return;
     Refresh();
-    services().Analytics->Send_mission_open();
+    RunningGame().Services.Analytics->Send_mission_open();
 }
 
 void Ui_Achieve_Window_MBeh::OnDisable() {
-    if (_enableDisable.Count() && services().Analytics) services().Analytics->Send_mission_closed();
+    const Ref<IAnalyticsService>& analytics = RunningGame().Services.Analytics;
+    if (_enableDisable.Count() && analytics) analytics->Send_mission_closed();
 }
 
 void Ui_Achieve_Window_MBeh::Init(const std::vector<AchieveEntity*>& achieveEnts) {
@@ -85,7 +87,7 @@ void Ui_Achieve_Window_MBeh::Init(const std::vector<AchieveEntity*>& achieveEnts
 }
 
 void Ui_Achieve_Window_MBeh::Refresh() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     const std::vector<AchieveEntity*> missions = OpenMissions(contexts);
     Init(missions);
 
@@ -105,7 +107,7 @@ void Ui_Achieve_Window_MBeh::Refresh() {
 
 bool Button_Achievements_MBeh::IsWaiting() {
     if (!_claimGroup) {
-        _claimGroup = &Contexts::sharedInstance().achieve.GetGroup(
+        _claimGroup = &RunningGame().achieve.GetGroup(
             AchieveMatcher::Achieve_Complete().NoneOf(AchieveMatcher::Achieve_Claimed()));
         _claimGroup->OnEntityAdded.Add(this, [this](AchieveEntity&) {
             if (object().activeInHierarchy()) Refresh();

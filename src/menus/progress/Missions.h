@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/localization/LocalizedText.h"
 #include "game/wiring/Commands.h"
 #include "menus/progress/CallToActionButton.h"
@@ -68,7 +68,10 @@ struct CfCmd_Achieve_Claim : CfCmd_Base {
     Ref<Ui_Achieve_Item_MBeh> _achieveItem;
     FIELDS(_achieveItem)
 
-    void Run() override { services().CmdEnt->Achieve_Claim(Contexts::sharedInstance(), _achieveItem->EntId); }
+    void Run() override {
+        Contexts& contexts = RunningGame();
+        contexts.Services.CmdEnt->Achieve_Claim(contexts, _achieveItem->EntId);
+    }
 };
 struct CfCmd_Achieve_Claim_MBeh : CfCmd_Base_T_MBeh<CfCmd_Achieve_Claim> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ecs/RunningGame.h"
 #include "fight/progress/Upgrades.h"
 #include "fight/rewards/Coins.h"
 #include "game/ids/Ids.h"
@@ -27,15 +28,19 @@ constexpr float kRouletteFriction = 20;  // Speed lost in a real second.
 constexpr float kRouletteStopSpeed = 0.1f;
 constexpr float kRoulettePickDistance = 10;
 
-SharedList<int> UnlockedHelmets() { return Contexts::sharedInstance().gameState.unlockedHelmets().Indexes; }
+SharedList<int> UnlockedHelmets(Contexts& contexts) { return contexts.gameState.unlockedHelmets().Indexes; }
 
-bool IsUnlocked(int helmetI) { return std::ranges::count(*UnlockedHelmets(), helmetI) > 0; }
+bool IsUnlocked(Contexts& contexts, int helmetI) { return std::ranges::count(*UnlockedHelmets(contexts), helmetI) > 0; }
 
-int NextHelmetPrice() { return services().Config->Find_Shop_Helmet_Price(static_cast<int>(UnlockedHelmets()->size())); }
+int NextHelmetPrice(Contexts& contexts) {
+    return contexts.Services.Config->Find_Shop_Helmet_Price(static_cast<int>(UnlockedHelmets(contexts)->size()));
+}
 
-bool CanPayForHelmet() { return Utils::StaticPlayer(Contexts::sharedInstance()).coins().Value >= NextHelmetPrice(); }
+bool CanPayForHelmet(Contexts& contexts) {
+    return Utils::StaticPlayer(contexts).coins().Value >= NextHelmetPrice(contexts);
+}
 
-GameEntity& Head() { return PlayerEquipment(Contexts::sharedInstance(), Equip_Group::Head); }
+GameEntity& Head(Contexts& contexts) { return PlayerEquipment(contexts, Equip_Group::Head); }
 
 }  // namespace
 
@@ -62,31 +67,34 @@ void Shop_Item_MBeh::IsSelected(bool value) {
 
 void Shop_Item_MBeh::OnButton() {
     if (_isLocked) return Log::Info("Locked item");
-    services().AudioUi->Play(SoundIds::Shop_Select, /*isForce=*/true);
-    Shop->OnPressItem(Index);
+    Contexts& contexts = RunningGame();
+    contexts.Services.AudioUi->Play(SoundIds::Shop_Select, /*isForce=*/true);
+    Shop->OnPressItem(contexts, Index);
 }
 
 // The screen
 
 void Shop_MBeh::OnEnable() {
-    Init();
+    Contexts& contexts = RunningGame();
+    Init(contexts);
     if (!_enableDisableCount.Count()) return;
-    services().Analytics->Send_shop_open();
-    Refresh();
+    contexts.Services.Analytics->Send_shop_open();
+    Refresh(contexts);
 }
 
 void Shop_MBeh::OnDisable() {
-    SettleRoulette();
-    if (_enableDisableCount.Count() && services().Analytics) services().Analytics->Send_shop_closed();
+    Contexts& contexts = RunningGame();
+    SettleRoulette(contexts);
+    if (_enableDisableCount.Count() && contexts.Services.Analytics) contexts.Services.Analytics->Send_shop_closed();
 }
 
 void Shop_MBeh::OnPause(bool paused) {
-    if (paused) SettleRoulette();
+    if (paused) SettleRoulette(RunningGame());
 }
 
-void Shop_MBeh::Init() {
+void Shop_MBeh::Init(Contexts& contexts) {
     if (std::exchange(_isInit, true)) return;
-    _equipInfos = services().Equip->GetEquipInfos_Head();
+    _equipInfos = contexts.Services.Equip->GetEquipInfos_Head();
     _itemsPerPage = static_cast<int>(_page0->children().size());
 
     const int helmetCount = static_cast<int>(_equipInfos.size());
@@ -102,19 +110,19 @@ void Shop_MBeh::Init() {
     _buttonAd->onClick.Add(this, [this] { OnButtonAd(); });
 }
 
-void Shop_MBeh::Refresh() {
+void Shop_MBeh::Refresh(Contexts& contexts) {
     _shopItems.clear();
     for (int helmetI = 0; helmetI < std::ssize(_equipInfos); ++helmetI) {
         const Ref<SceneObject> page = _page0->parent()->children().at(helmetI / _itemsPerPage);
         const Ref<Shop_Item_MBeh> item = page->children().at(helmetI % _itemsPerPage)->Get<Shop_Item_MBeh>();
         item->Shop = this;
         item->EquipInfo(_equipInfos[helmetI]);
-        item->IsLocked(!IsUnlocked(helmetI));
+        item->IsLocked(!IsUnlocked(contexts, helmetI));
         item->Index = helmetI;
         _shopItems.push_back(item);
     }
-    SelectedI(Head().equip_VisualLevelI().Value);
-    RefreshUnlockedOnPage(_pagedScroll->currentPage());
+    SelectedI(Head(contexts).equip_VisualLevelI().Value);
+    RefreshUnlockedOnPage(contexts, _pagedScroll->currentPage());
 }
 
 void Shop_MBeh::SelectedI(int index) {
@@ -123,17 +131,17 @@ void Shop_MBeh::SelectedI(int index) {
     _selectedI = index;
 }
 
-std::vector<int> Shop_MBeh::LockedOnPage(int pageI) const {
+std::vector<int> Shop_MBeh::LockedOnPage(Contexts& contexts, int pageI) const {
     std::vector<int> locked;
     const int end = std::min((pageI + 1) * _itemsPerPage, static_cast<int>(_shopItems.size()));
     for (int helmetI = pageI * _itemsPerPage; helmetI < end; ++helmetI) {
-        if (!IsUnlocked(helmetI)) locked.push_back(helmetI);
+        if (!IsUnlocked(contexts, helmetI)) locked.push_back(helmetI);
     }
     return locked;
 }
 
-void Shop_MBeh::RefreshUnlockedOnPage(int index) {
-    const bool isAllUnlocked = LockedOnPage(index).empty();
+void Shop_MBeh::RefreshUnlockedOnPage(Contexts& contexts, int index) {
+    const bool isAllUnlocked = LockedOnPage(contexts, index).empty();
     _allUnlocked->SetActive(isAllUnlocked);
     _allUnlocked_Not->SetActive(!isAllUnlocked);
 }
@@ -142,61 +150,65 @@ void Shop_MBeh::OnChangePageBegin() { _buyInputBlocker->raycastTarget = true; }
 
 void Shop_MBeh::OnChangePageEnd(int index) {
     _buyInputBlocker->raycastTarget = false;
-    RefreshUnlockedOnPage(index);
+    RefreshUnlockedOnPage(RunningGame(), index);
 }
 
-void Shop_MBeh::OnPressItem(int index) {
+void Shop_MBeh::OnPressItem(Contexts& contexts, int index) {
     if (index == _selectedI) return;
     SelectedI(index);
-    if (Head().equip_VisualLevelI().Value != index) Head().ReplaceEquip_VisualLevelI(index);
+    GameEntity& head = Head(contexts);
+    if (head.equip_VisualLevelI().Value != index) head.ReplaceEquip_VisualLevelI(index);
 }
 
 // Buying
 
 void Shop_MBeh::OnButtonBuy() {
-    if (!CanPayForHelmet()) {
-        services().AudioUi->Play(SoundIds::Shop_NoMoney, /*isForce=*/true);
+    Contexts& contexts = RunningGame();
+    if (!CanPayForHelmet(contexts)) {
+        contexts.Services.AudioUi->Play(SoundIds::Shop_NoMoney, /*isForce=*/true);
         return Log::Info("Not enough money");
     }
-    if (!CollectCandidates()) return;
-    _lastPrice = NextHelmetPrice();
-    AddCoins(Contexts::sharedInstance(), -_lastPrice);
-    Buy_Success();
+    if (!CollectCandidates(contexts)) return;
+    _lastPrice = NextHelmetPrice(contexts);
+    AddCoins(contexts, -_lastPrice);
+    Buy_Success(contexts);
 }
 
 void Shop_MBeh::OnButtonAd() {
     // The answer comes a moment after the advertisement has closed. Until then the page has to stay as it is, or the
     // reward would find nothing to unlock.
-    services().WmLayer->BlockInput(kShopAdReason, true);
-    ShowRewardedAd(RewardIds::open_skin, this, &Shop_MBeh::Ad_Success, &Shop_MBeh::Ad_Fail);
+    Contexts& contexts = RunningGame();
+    contexts.Services.WmLayer->BlockInput(kShopAdReason, true);
+    ShowRewardedAd(contexts, RewardIds::open_skin, this, &Shop_MBeh::Ad_Success, &Shop_MBeh::Ad_Fail);
 }
 
 void Shop_MBeh::Ad_Success() {
-    services().WmLayer->BlockInput(kShopAdReason, false);
+    Contexts& contexts = RunningGame();
+    contexts.Services.WmLayer->BlockInput(kShopAdReason, false);
     _lastPrice = 0;
-    Buy_Success();
+    Buy_Success(contexts);
 }
 
-void Shop_MBeh::Ad_Fail() { services().WmLayer->BlockInput(kShopAdReason, false); }
+void Shop_MBeh::Ad_Fail() { RunningGame().Services.WmLayer->BlockInput(kShopAdReason, false); }
 
-bool Shop_MBeh::CollectCandidates() {
-    _buff = LockedOnPage(_pagedScroll->currentPage());
+bool Shop_MBeh::CollectCandidates(Contexts& contexts) {
+    _buff = LockedOnPage(contexts, _pagedScroll->currentPage());
     if (_buff.empty()) Log::Error(" _buff.Count == 0 ");
     return !_buff.empty();
 }
 
-void Shop_MBeh::Buy_Success() {
-    if (!CollectCandidates()) return;
+void Shop_MBeh::Buy_Success(Contexts& contexts) {
+    if (!CollectCandidates(contexts)) return;
     const int pageI = _pagedScroll->currentPage();
-    if (_buff.size() == 1) return BuyInternal(_buff.front(), pageI);
+    if (_buff.size() == 1) return BuyInternal(contexts, _buff.front(), pageI);
 
     _roulette = Roulette{pageI, std::nullopt};
-    services().WmLayer->BlockInput(kRouletteReason, true);
+    contexts.Services.WmLayer->BlockInput(kRouletteReason, true);
     ui::Back::SetEnabled(false);
-    _rouletteRoutine = Scheduler::Run(RandomBuyAnim(), Segment::GameTime, pin());
+    _rouletteRoutine = Scheduler::Run(RandomBuyAnim(contexts), Segment::GameTime, pin());
 }
 
-Routine Shop_MBeh::RandomBuyAnim() {
+Routine Shop_MBeh::RandomBuyAnim(Contexts& contexts) {
     float distance = 0;
     for (float speed = kRouletteSpeed; speed >= kRouletteStopSpeed;) {
         speed = Math::MoveTowards(speed, 0.f, kRouletteFriction * Clock::unscaledDeltaTime());
@@ -204,11 +216,11 @@ Routine Shop_MBeh::RandomBuyAnim() {
         if (distance >= kRoulettePickDistance) {
             distance = 0;
             PickCandidate();
-            services().AudioUi->Play(SoundIds::Shop_Select, /*isForce=*/true);
+            contexts.Services.AudioUi->Play(SoundIds::Shop_Select, /*isForce=*/true);
         }
         co_await NextFrame();
     }
-    SettleRoulette();
+    SettleRoulette(contexts);
 }
 
 void Shop_MBeh::PickCandidate() {
@@ -216,28 +228,28 @@ void Shop_MBeh::PickCandidate() {
     SelectedI(*_roulette->pick);
 }
 
-void Shop_MBeh::SettleRoulette() {
+void Shop_MBeh::SettleRoulette(Contexts& contexts) {
     if (!_roulette) return;
     if (!_roulette->pick) PickCandidate();
     const Roulette ended = *std::exchange(_roulette, std::nullopt);
     _rouletteRoutine.Stop();
 
     _selectedI = -1;  // The pick is marked but not worn yet, and pressing the marked slot would do nothing.
-    BuyInternal(*ended.pick, ended.pageI);
-    services().WmLayer->BlockInput(kRouletteReason, false);
+    BuyInternal(contexts, *ended.pick, ended.pageI);
+    contexts.Services.WmLayer->BlockInput(kRouletteReason, false);
     ui::Back::SetEnabled(true);
 }
 
-void Shop_MBeh::BuyInternal(int unlockI, int pageI) {
-    const SharedList<int> unlocked = UnlockedHelmets();
+void Shop_MBeh::BuyInternal(Contexts& contexts, int unlockI, int pageI) {
+    const SharedList<int> unlocked = UnlockedHelmets(contexts);
     unlocked->push_back(unlockI);
-    Contexts::sharedInstance().gameState.ReplaceUnlockedHelmets(unlocked);
+    contexts.gameState.ReplaceUnlockedHelmets(unlocked);
 
     const Ref<Shop_Item_MBeh> item = _shopItems.at(unlockI);
     item->IsLocked(false);
-    RefreshUnlockedOnPage(pageI);
-    services().Analytics->Send_skin_buy(item->EquipInfo()->ResIds_().at(0), _lastPrice);
-    OnPressItem(unlockI);
+    RefreshUnlockedOnPage(contexts, pageI);
+    contexts.Services.Analytics->Send_skin_buy(item->EquipInfo()->ResIds_().at(0), _lastPrice);
+    OnPressItem(contexts, unlockI);
 }
 
 // The random helmet switch and the menu button
@@ -247,16 +259,16 @@ void Ui_Toggle_RandomHelmet_MBeh::OnCreate() {
 }
 
 void Ui_Toggle_RandomHelmet_MBeh::OnButton() {
-    GameStateContext& state = Contexts::sharedInstance().gameState;
+    GameStateContext& state = RunningGame().gameState;
     state.ReplaceIsRandomHelmet(!state.isRandomHelmet().Value);
-    Refresh();
+    Refresh(state);
 }
 
-void Ui_Toggle_RandomHelmet_MBeh::Refresh() {
-    _icon->color = Contexts::sharedInstance().gameState.isRandomHelmet().Value ? _colorOn : _colorOff;
+void Ui_Toggle_RandomHelmet_MBeh::Refresh(GameStateContext& state) {
+    _icon->color = state.isRandomHelmet().Value ? _colorOn : _colorOff;
 }
 
-bool Button_Shop_MBeh::IsWaiting() { return CanPayForHelmet(); }
+bool Button_Shop_MBeh::IsWaiting() { return CanPayForHelmet(RunningGame()); }
 
 // Character templates
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
@@ -57,13 +57,13 @@ public:
     [[nodiscard]] int SelectedI() const { return _selectedI; }
     void SelectedI(int index);
 
-    void OnPressItem(int index);
+    void OnPressItem(Contexts& contexts, int index);
     void OnButtonBuy();
     void OnButtonAd();
-    void Buy_Success();
+    void Buy_Success(Contexts& contexts);
     void Ad_Fail();
-    void BuyInternal(int unlockI, int pageI);
-    void RefreshUnlockedOnPage(int index);
+    void BuyInternal(Contexts& contexts, int unlockI, int pageI);
+    void RefreshUnlockedOnPage(Contexts& contexts, int index);
     void OnChangePageBegin();
     void OnChangePageEnd(int index);
 
@@ -77,18 +77,18 @@ private:
     void OnDisable() override;
     // The game saves right after these two, and the coins of a running roulette are already spent.
     void OnPause(bool paused) override;
-    void OnQuit() override { SettleRoulette(); }
+    void OnQuit() override { SettleRoulette(RunningGame()); }
 
-    void Init();
-    void Refresh();
+    void Init(Contexts& contexts);
+    void Refresh(Contexts& contexts);
     void Ad_Success();
-    [[nodiscard]] std::vector<int> LockedOnPage(int pageI) const;
+    [[nodiscard]] std::vector<int> LockedOnPage(Contexts& contexts, int pageI) const;
     // Fills `_buff` from the page in view. Having none is logged.
-    [[nodiscard]] bool CollectCandidates();
-    Routine RandomBuyAnim();
+    [[nodiscard]] bool CollectCandidates(Contexts& contexts);
+    Routine RandomBuyAnim(Contexts& contexts);
     void PickCandidate();
     // Ends a running roulette on its present pick.
-    void SettleRoulette();
+    void SettleRoulette(Contexts& contexts);
 
     int _selectedI = -1;
     int _itemsPerPage = -1;
@@ -112,11 +112,11 @@ public:
     FIELDS(_icon, _colorOn, _colorOff, _button)
 
     void OnButton();
-    void Refresh();
+    void Refresh(GameStateContext& state);
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override { Refresh(RunningGame().gameState); }
 };
 
 // Calls for attention while the player can pay for the next helmet.

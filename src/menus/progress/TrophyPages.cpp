@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/interface/Fitting.h"
 #include "menus/progress/Paging.h"
 
@@ -34,29 +34,31 @@ void Ui_Trophies_Page_MBeh::OnStart() {
 void Ui_Trophies_Page_MBeh::OnButtonClaim() {
     _directorClaim->Play();
     _state = true;
-    services().Trophies->ClaimTrophy(object().siblingIndex());
+    RunningGame().Services.Trophies->ClaimTrophy(object().siblingIndex());
 }
 
 void Ui_Trophies_MBeh::OnEnable() {
-    Init();
+    Contexts& contexts = RunningGame();
+    Init(contexts);
     if (!_enableDisable.Count()) return;
-    Contexts::sharedInstance().gameState.isTrophies_PartCollected(false);
-    RefreshPartsCollected();
-    services().Analytics->Send_trophy_open();
+    contexts.gameState.isTrophies_PartCollected(false);
+    RefreshPartsCollected(contexts.gameState);
+    contexts.Services.Analytics->Send_trophy_open();
 }
 
 void Ui_Trophies_MBeh::OnDisable() {
-    if (_enableDisable.Count() && services().Analytics) services().Analytics->Send_trophy_closed();
+    const Ref<IAnalyticsService>& analytics = RunningGame().Services.Analytics;
+    if (_enableDisable.Count() && analytics) analytics->Send_trophy_closed();
 }
 
 Ui_Trophies_Page_MBeh& Ui_Trophies_MBeh::Page(int trophyI) const {
     return *_page0->parent()->children().at(trophyI)->Get<Ui_Trophies_Page_MBeh>();
 }
 
-void Ui_Trophies_MBeh::Init() {
+void Ui_Trophies_MBeh::Init(Contexts& contexts) {
     if (std::exchange(_isInit, true)) return;
-    const std::vector<TrophyInfo>& trophies = services().Trophies->Infos();
-    const SharedList<int> claimed = Contexts::sharedInstance().gameState.trophies_ItemsClaimedIndexes().Values;
+    const std::vector<TrophyInfo>& trophies = contexts.Services.Trophies->Infos();
+    const SharedList<int> claimed = contexts.gameState.trophies_ItemsClaimedIndexes().Values;
     Paging::Grow(*_pagedScroll, _page0, static_cast<int>(trophies.size()));
 
     int firstPartI = 0;
@@ -84,8 +86,8 @@ void Ui_Trophies_MBeh::AddPartSlots(Ui_Trophies_Page_MBeh& page, const TrophyInf
     }
 }
 
-void Ui_Trophies_MBeh::RefreshPartsCollected() {
-    const int collected = Contexts::sharedInstance().gameState.trophies_PartsCollected().Value;
+void Ui_Trophies_MBeh::RefreshPartsCollected(GameStateContext& gameState) {
+    const int collected = gameState.trophies_PartsCollected().Value;
     for (const Ref<Ui_Trophies_ItemPart_MBeh>& slot : _itemParts) slot->IsCollected(slot->Index < collected);
 
     for (int trophyI = 0; trophyI < _pagedScroll->pageCount(); ++trophyI) {
@@ -98,8 +100,9 @@ void Ui_Trophies_MBeh::RefreshPartsCollected() {
 }
 
 void Button_Trophies_MBeh::OnEnable() {
-    const bool hasNewPart = Contexts::sharedInstance().gameState.isTrophies_PartCollected();
-    const bool canFold = services().Trophies->HasTrophiesToFold();
+    Contexts& contexts = RunningGame();
+    const bool hasNewPart = contexts.gameState.isTrophies_PartCollected();
+    const bool canFold = contexts.Services.Trophies->HasTrophiesToFold();
     SetAllActive(_hasFoldGObjs, canFold);
     CfCmd_Extensions::Run(canFold || hasNewPart ? _foldCommands : _notFoldCommands);
 }

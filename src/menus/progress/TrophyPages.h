@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ecs/Contexts.h"
 #include "game/localization/LocalizedText.h"
 #include "game/wiring/Commands.h"
 #include "menus/progress/Showings.h"
@@ -62,8 +63,8 @@ public:
     Ref<ui::PagedScroll> _pagedScroll;
     FIELDS(_page0, _pagedScroll)
 
-    void Init();
-    void RefreshPartsCollected();
+    void Init(Contexts& contexts);
+    void RefreshPartsCollected(GameStateContext& gameState);
 
 private:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "menus/progress/UpgradeCards.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/progress/Upgrades.h"
 #include "game/localization/LangIds.h"
 #include "game/localization/Localization.h"
@@ -21,29 +22,30 @@ void ShowInCurrentFont(const std::vector<Ref<ui::Text>>& labels, const std::stri
 }  // namespace
 
 void Ui_Equip::OnEnable() {
-    const int levelI = services().Helper->GetLevelCurI(Contexts::sharedInstance());
-    if (levelI == kTutorialLevelI && !Contexts::sharedInstance().tut.isTut_Equip_Finished()) {
+    Contexts& contexts = RunningGame();
+    const int levelI = contexts.Services.Helper->GetLevelCurI(contexts);
+    if (levelI == kTutorialLevelI && !contexts.tut.isTut_Equip_Finished()) {
         CfCmd_Extensions::Run(_tutCommands);
     } else {
         _itemsParent->SetActive(levelI != 0);
     }
 }
 
-void Ui_EquipItem_MBeh::Refresh() {
-    IEquipService& equip = *services().Equip;
-    LevelI = Math::SaturatingAdd(PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_LevelI().Value, 1);
+void Ui_EquipItem_MBeh::Refresh(Contexts& contexts) {
+    IEquipService& equip = *contexts.Services.Equip;
+    LevelI = Math::SaturatingAdd(PlayerEquipment(contexts, _equipGroup).equip_LevelI().Value, 1);
     VisualLevelI = equip.ConvertToVisualLevelI(LevelI);
     EquipInfo = equip.GetEquipInfo(_equipGroup, VisualLevelI);
 
     _soldOut->SetActive(!EquipInfo);
     _active->SetActive(EquipInfo);
-    ShowPrice();
-    ShowLevel();
+    ShowPrice(contexts);
+    ShowLevel(contexts);
 }
 
-void Ui_EquipItem_MBeh::ShowPrice() {
-    const int adLevelI = PlayerEquipment(Contexts::sharedInstance(), _equipGroup).equip_AdI().Value;
-    const int price = services().Config->Calc_Equip_Price(LevelI, adLevelI);
+void Ui_EquipItem_MBeh::ShowPrice(Contexts& contexts) {
+    const int adLevelI = PlayerEquipment(contexts, _equipGroup).equip_AdI().Value;
+    const int price = contexts.Services.Config->Calc_Equip_Price(LevelI, adLevelI);
     for (const Ref<SceneObject>& each : _free) each->SetActive(price <= 0);
     for (const Ref<SceneObject>& each : _nonFree) each->SetActive(price > 0);
     if (price > 0) {
@@ -53,12 +55,12 @@ void Ui_EquipItem_MBeh::ShowPrice() {
     for (const Ref<ui::Text>& label : _prices) label->text = std::to_string(price);
 }
 
-void Ui_EquipItem_MBeh::ShowLevel() {
+void Ui_EquipItem_MBeh::ShowLevel(Contexts& contexts) {
     ILocalizeService& localize = *LocalizeService::Inst();
-    const int power = services().Config->Calc_Equip_Power(LevelI);
+    const int power = contexts.Services.Config->Calc_Equip_Power(LevelI);
     ShowInCurrentFont(_levelTexts, Format(localize.GetStr_CurLang(LangIds::Level_N), LevelI));
     ShowInCurrentFont(_buffs, Format("+{0} " + localize.GetStr_CurLang(LangIds::Power), power));
-    const float progress = services().Equip->Calc_VisualLevelI_Progress(LevelI);
+    const float progress = contexts.Services.Equip->Calc_VisualLevelI_Progress(LevelI);
     for (const Ref<ui::Slider>& slider : _progress) slider->SetValue(progress);
 }
 
@@ -67,14 +69,15 @@ void Button_EquipBuy_MBeh::OnStart() {
 }
 
 void Button_EquipBuy_MBeh::OnButton() {
-    services().CmdEnt->Equip_Buy(Contexts::sharedInstance(), _equipItem->EquipGroup());
+    Contexts& contexts = RunningGame();
+    contexts.Services.CmdEnt->Equip_Buy(contexts, _equipItem->EquipGroup());
 }
 
-Routine Button_EquipBuy_MBeh::Buy() {
+Routine Button_EquipBuy_MBeh::Buy(Contexts& contexts) {
     constexpr const char* kReason = "Button_EquipBuy_MBeh";
-    services().WmLayer->BlockInput(kReason, true);
-    OnButton();
+    contexts.Services.WmLayer->BlockInput(kReason, true);
+    contexts.Services.CmdEnt->Equip_Buy(contexts, _equipItem->EquipGroup());
     co_await NextFrame();
-    _equipItem->Refresh();
-    services().WmLayer->BlockInput(kReason, false);
+    _equipItem->Refresh(contexts);
+    contexts.Services.WmLayer->BlockInput(kReason, false);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -44,12 +44,12 @@ public:
 
     [[nodiscard]] Equip_Group EquipGroup() const { return _equipGroup; }
 
-    void Refresh();
+    void Refresh(Contexts& contexts);
 
 private:
-    void OnEnable() override { Refresh(); }
-    void ShowPrice();
-    void ShowLevel();
+    void OnEnable() override { Refresh(RunningGame()); }
+    void ShowPrice(Contexts& contexts);
+    void ShowLevel(Contexts& contexts);
 };
 
 class Button_EquipBuy_MBeh : public Behaviour {
@@ -60,7 +60,7 @@ public:
 
     void OnButton();
     // Buys, and refreshes the card by itself. The shipped cards wait for the purchase's result instead.
-    Routine Buy();
+    Routine Buy(Contexts& contexts);
 
 private:
     void OnStart() override;
@@ -70,6 +70,6 @@ struct CfCmd_UiEquipItem_Refresh : CfCmd_Base {
     Ref<Ui_EquipItem_MBeh> _uiEquipItem;
     FIELDS(_uiEquipItem)
 
-    void Run() override { _uiEquipItem->Refresh(); }
+    void Run() override { _uiEquipItem->Refresh(RunningGame()); }
 };
 struct CfCmd_UiEquipItem_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_UiEquipItem_Refresh> {};

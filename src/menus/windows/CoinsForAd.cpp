@@ -1,5 +1,6 @@
 #include "menus/windows/CoinsForAd.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/rewards/Coins.h"
 #include "game/ids/UiIds.h"
 #include "menus/RewardedAd.h"
@@ -12,19 +13,21 @@ void CoinsForAd_MBeh::OnCreate() {
 
 void CoinsForAd_MBeh::OnEnable() {
     _btnAdPressed = false;
-    _coins_Add = services().Config->Calc_Ad_Coins(Contexts::sharedInstance());
+    Contexts& contexts = RunningGame();
+    _coins_Add = contexts.Services.Config->Calc_Ad_Coins(contexts);
     _coins_Text->text = Format(_coins_Format, _coins_Add);
 }
 
 void CoinsForAd_MBeh::OnBtn_Ad() {
     if (_btnAdPressed) return;
     _btnAdPressed = true;
-    ShowRewardedAd(RewardIds::add_coins, this, &CoinsForAd_MBeh::OnAd_Success, &CoinsForAd_MBeh::OnAd_Fail);
+    ShowRewardedAd(RunningGame(), RewardIds::add_coins, this, &CoinsForAd_MBeh::OnAd_Success,
+                   &CoinsForAd_MBeh::OnAd_Fail);
 }
 
 void CoinsForAd_MBeh::OnAd_Success() {
     _btnAdPressed = false;
-    AddCoins(Contexts::sharedInstance(), _coins_Add);
+    AddCoins(RunningGame(), _coins_Add);
     if (ui::Back::CanExecute()) ui::Back::Execute();
     CfCmd_Extensions::Run(_commandsSuccess);
 }

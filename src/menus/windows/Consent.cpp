@@ -1,6 +1,6 @@
 #include "menus/windows/Consent.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/ids/UiIds.h"
 #include "game/localization/Localization.h"
 #include "platform/kits/Web.h"
@@ -20,13 +20,14 @@ void GDPR_Window_MBeh::Refresh(bool value) {
     _btnOk->interactable = value;
     if (!value || _isAccept) return;
     _isAccept = true;
-    services().Analytics->Send_gdpr_popup_accept();
+    RunningGame().Services.Analytics->Send_gdpr_popup_accept();
 }
 
 void GDPR_Window_MBeh::Accept() {
-    Contexts::sharedInstance().gameState.ReplaceGdpr_Accept(true);
-    services().WmLayer->SendEvent(EventIds::Main_Show);
-    services().Analytics->Send_gdpr_popup_ok();
+    Contexts& contexts = RunningGame();
+    contexts.gameState.ReplaceGdpr_Accept(true);
+    contexts.Services.WmLayer->SendEvent(EventIds::Main_Show);
+    contexts.Services.Analytics->Send_gdpr_popup_ok();
 }
 
 void PageButton::OnCreate() {

@@ -1,5 +1,6 @@
 #include "menus/windows/Revive.h"
 
+#include "ecs/RunningGame.h"
 #include "fight/flow/Outcome.h"
 #include "game/ids/Ids.h"
 #include "menus/RewardedAd.h"
@@ -12,9 +13,9 @@ void ReviveWindow_MBeh::Init() {
     _button_Cancel->onClick.Add(this, [this] { OnButton_Cancel(); });
 }
 
-void ReviveWindow_MBeh::BeginShowing() {
+void ReviveWindow_MBeh::BeginShowing(Contexts& contexts) {
     _isButtonPressed = false;
-    services().Music->Play(SoundIds::Music_Revive, /*isForce=*/true);
+    contexts.Services.Music->Play(SoundIds::Music_Revive, /*isForce=*/true);
 
     _arvend->SetPosition(_arvendInitPos);
     _fill->fillAmount = 1;
@@ -32,33 +33,35 @@ void ReviveWindow_MBeh::BeginShowing() {
                .InRealTime();
 }
 
-bool ReviveWindow_MBeh::Decide() {
+bool ReviveWindow_MBeh::Decide(Contexts& contexts) {
     if (_isButtonPressed) return false;
     _isButtonPressed = true;
     _seq.Kill();
-    services().Music->Stop(SoundIds::Music_Revive);
+    contexts.Services.Music->Stop(SoundIds::Music_Revive);
     return true;
 }
 
 void ReviveWindow_MBeh::OnButton_Ad() {
-    if (!Decide()) return;
+    Contexts& contexts = RunningGame();
+    if (!Decide(contexts)) return;
     Log::Info("Revive: Show Ad");
-    ShowRewardedAd(RewardIds::Revive, this, &ReviveWindow_MBeh::OnAdSuccess, &ReviveWindow_MBeh::OnAdFailed);
+    ShowRewardedAd(contexts, RewardIds::Revive, this, &ReviveWindow_MBeh::OnAdSuccess, &ReviveWindow_MBeh::OnAdFailed);
 }
 
 void ReviveWindow_MBeh::OnButton_Cancel() {
-    if (!Decide()) return;
+    Contexts& contexts = RunningGame();
+    if (!Decide(contexts)) return;
     Log::Info("Revive: Cancel");
-    Utils::AfterFullPlayerDeath(Contexts::sharedInstance());
+    Utils::AfterFullPlayerDeath(contexts);
 }
 
 void ReviveWindow_MBeh::OnAdSuccess() {
-    Contexts& contexts = Contexts::sharedInstance();
-    services().CmdEnt->GameContinue_Begin(contexts);
+    Contexts& contexts = RunningGame();
+    contexts.Services.CmdEnt->GameContinue_Begin(contexts);
 
     AnalyticsContext& analytics = contexts.analytics;
     analytics.ReplaceLevel_Revives_Count(Math::SaturatingAdd(analytics.level_Revives_Count().Value, 1));
     analytics.ReplaceSession_Level_Revives_Count(Math::SaturatingAdd(analytics.session_Level_Revives_Count().Value, 1));
 }
 
-void ReviveWindow_MBeh::OnAdFailed() { Utils::AfterFullPlayerDeath(Contexts::sharedInstance()); }
+void ReviveWindow_MBeh::OnAdFailed() { Utils::AfterFullPlayerDeath(RunningGame()); }

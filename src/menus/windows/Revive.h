@@ -3,6 +3,7 @@
 // hero may die in slow motion.
 #pragma once
 
+#include "ecs/RunningGame.h"
 #include "game/wiring/Snapshots.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Controls.h"
@@ -30,11 +31,11 @@ public:
 
 private:
     // Every view is enabled once as the interface starts; only the later times are showings.
-    void OnEnable() override { _isInit ? BeginShowing() : Init(); }
+    void OnEnable() override { _isInit ? BeginShowing(RunningGame()) : Init(); }
     void Init();
-    void BeginShowing();
+    void BeginShowing(Contexts& contexts);
     // Ends the countdown and its music. False when this showing has been decided already.
-    bool Decide();
+    bool Decide(Contexts& contexts);
 
     Vec3 _arvendInitPos{0};
     Sequence _seq;

@@ -1,5 +1,6 @@
 #include "menus/windows/Victory.h"
 
+#include "ecs/RunningGame.h"
 #include "game/ids/UiIds.h"
 #include "game/startup/GameController.h"
 #include "game/views/TimelineDirectorExtensions.h"
@@ -13,13 +14,12 @@ namespace {
 // For the pause and for the input block.
 constexpr char kReason[] = "VictoryWindow_MBeh";
 
-int Purse() { return Contexts::sharedInstance().gameState.coins_CollectedInThisLevel().Value; }
+int Purse(GameStateContext& gameState) { return gameState.coins_CollectedInThisLevel().Value; }
 
-int MultiplierOfLevel() {
-    const std::vector<int>& multipliers = services().Config->Victory_Reward_Mults();
+int MultiplierOfLevel(Contexts& contexts) {
+    const std::vector<int>& multipliers = contexts.Services.Config->Victory_Reward_Mults();
     if (multipliers.empty()) throw Error("The configuration has no victory multiplier");
-    return multipliers[static_cast<size_t>(services().Helper->GetLevelCurI(Contexts::sharedInstance())) %
-                       multipliers.size()];
+    return multipliers[static_cast<size_t>(contexts.Services.Helper->GetLevelCurI(contexts)) % multipliers.size()];
 }
 
 }  // namespace
@@ -36,41 +36,46 @@ void VictoryWindow_MBeh::OnEnable() {
     _canvasGroup_x1->alpha = 1;
     _canvasGroup_x2->alpha = 0;
 
-    _multiplier = MultiplierOfLevel();
+    Contexts& contexts = RunningGame();
+    _multiplier = MultiplierOfLevel(contexts);
+    const int purse = Purse(contexts.gameState);
     _text_RewardMult->text = Format(_text_RewardMult_Format, _multiplier);
-    _text_Coins_X1->text = Format(_coinsFormat, Purse());
-    _text_Coins_X2->text = Format(_coinsFormat, Math::SaturatingMultiply(Purse(), _multiplier));
+    _text_Coins_X1->text = Format(_coinsFormat, purse);
+    _text_Coins_X2->text = Format(_coinsFormat, Math::SaturatingMultiply(purse, _multiplier));
 
-    services().Time->Pause(true, kReason);
+    contexts.Services.Time->Pause(true, kReason);
 }
 
-void VictoryWindow_MBeh::OnDisable() { services().Time->Pause(false, kReason); }
+void VictoryWindow_MBeh::OnDisable() { RunningGame().Services.Time->Pause(false, kReason); }
 
 void VictoryWindow_MBeh::OnBtn_Ok() {
-    if (!_reward_Success) TryShowInterstitial();
+    if (!_reward_Success) TryShowInterstitial(RunningGame());
 }
 
-void VictoryWindow_MBeh::TryShowInterstitial() {
-    if (services().Helper->GetLevelCurI(Contexts::sharedInstance()) >= services().Config->Ad_Inter_BeginAtLevelI())
-        services().Ad->Interstitial_Show();
+void VictoryWindow_MBeh::TryShowInterstitial(Contexts& contexts) {
+    if (contexts.Services.Helper->GetLevelCurI(contexts) >= contexts.Services.Config->Ad_Inter_BeginAtLevelI())
+        contexts.Services.Ad->Interstitial_Show();
 }
 
 void VictoryWindow_MBeh::OnBtn_Rewarded() {
     if (_reward_Pressed) return;
     _reward_Pressed = true;
-    ShowRewardedAd(RewardIds::x2_coins, this, &VictoryWindow_MBeh::OnAd_Success, &VictoryWindow_MBeh::OnAd_Fail);
+    ShowRewardedAd(RunningGame(), RewardIds::x2_coins, this, &VictoryWindow_MBeh::OnAd_Success,
+                   &VictoryWindow_MBeh::OnAd_Fail);
 }
 
 void VictoryWindow_MBeh::OnAd_Success() {
     _reward_Pressed = false;
     _reward_Success = true;
-    Contexts::sharedInstance().gameState.ReplaceCoins_CollectedInThisLevel(
-        Math::SaturatingMultiply(Purse(), _multiplier));
+    Contexts& contexts = RunningGame();
+    contexts.gameState.ReplaceCoins_CollectedInThisLevel(
+        Math::SaturatingMultiply(Purse(contexts.gameState), _multiplier));
     // The level already counts as won in the save, which now holds the reward as watched.
-    GameController::Save(Contexts::sharedInstance());
+    GameController::Save(contexts);
 
-    services().WmLayer->BlockInput(kReason, true);
-    Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_director_AdSuccess, [this] { CloseAfterReward(); }),
+    contexts.Services.WmLayer->BlockInput(kReason, true);
+    Scheduler::Run(TimelineDirectorExtensions::PlayAndOnComplete(_director_AdSuccess,
+                                                                 [this, &contexts] { CloseAfterReward(contexts); }),
                    Segment::RealTime, pin());
 }
 
@@ -84,8 +89,8 @@ void VictoryWindow_MBeh::SetButtonsActive(bool isActive) {
     _btn_Rewarded->object().SetActive(isActive);
 }
 
-void VictoryWindow_MBeh::CloseAfterReward() {
+void VictoryWindow_MBeh::CloseAfterReward(Contexts& contexts) {
     SetButtonsActive(false);
     ui::Back::Execute();
-    services().WmLayer->BlockInput(kReason, false);
+    contexts.Services.WmLayer->BlockInput(kReason, false);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ecs/Contexts.h"
 #include "platform/animation/Timeline.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -27,7 +28,7 @@ public:
 
     void OnBtn_Ok();
     void OnBtn_Rewarded();
-    static void TryShowInterstitial();
+    static void TryShowInterstitial(Contexts& contexts);
     void OnAd_Success();
     void OnAd_Fail();
 
@@ -36,7 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetButtonsActive(bool isActive);
-    void CloseAfterReward();
+    void CloseAfterReward(Contexts& contexts);
 
     int _multiplier = 1;  // The one on show, which is the one that an advertisement pays.
     bool _reward_Pressed = false;
