@@ -46,8 +46,6 @@ NOT_YET_MOVED = {
     "tests/game/startup/DamagedSaveTest.cpp",
     "tests/game/startup/GameControllerTest.cpp",
     "tests/game/views/ViewsTest.cpp",
-    "tools/driver/GameState.cpp",
-    "tools/soak/Curve.cpp",
 }
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")

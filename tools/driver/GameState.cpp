@@ -1,10 +1,10 @@
 #include "driver/GameState.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "platform/ui/Navigation.h"
 
 GameState GameState::Read() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     const GameEntity& player = *contexts.game.staticPlayerEntity();
 
     GameState state;
@@ -18,8 +18,8 @@ GameState GameState::Read() {
     state.playerState = player.player_State().Value;
     state.turn = contexts.gameState.turn().Value;
     state.isBarOn = contexts.gameState.input_PowerBar_On().Value;
-    if (state.isBarOn && services().PowerBar) state.zone = services().PowerBar->CalcHitResult();
-    if (const GameEntity* enemy = services().Helper->GetCurEnemyEnt(Contexts::sharedInstance())) {
+    if (state.isBarOn && contexts.Services.PowerBar) state.zone = contexts.Services.PowerBar->CalcHitResult();
+    if (const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts)) {
         state.enemy = {enemy->enemy_Type().Value, enemy->enemy_Index().Value, enemy->hp().Value, enemy->power().Value};
     }
     for (const IContext* context : contexts.allContexts()) state.entities += context->count();

@@ -14,6 +14,7 @@ struct GameState {
         float power = 0;
     };
 
+    // Of the game that the process runs: a script looks in from outside, as the engine calls in.
     [[nodiscard]] static GameState Read();
 
     // The part of the bar that is no miss against the present enemy.

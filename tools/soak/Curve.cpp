@@ -7,7 +7,7 @@
 #include <ranges>
 #include <set>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "fight/bar/PowerBar.h"
 #include "fight/progress/Upgrades.h"
 #include "game/ids/EntIds.h"
@@ -20,27 +20,29 @@ constexpr float kReactionSeconds = 0.5f;  // He lets the bar settle before he ta
 constexpr int kStepsInFrame = 16;         // Of his eye, which follows the needle between frames.
 constexpr std::array kGroups = {"Arm", "Shoulder", "Leg"};
 
-PowerBar_Service_MBeh& Bar() { return dynamic_cast<PowerBar_Service_MBeh&>(*services().PowerBar); }
-PowerBar_Mover_MBeh& Needle() { return *Bar()._pointerAngle->Cmd()._powerBarMover; }
+PowerBar_Service_MBeh& Bar(Contexts& contexts) {
+    return dynamic_cast<PowerBar_Service_MBeh&>(*contexts.Services.PowerBar);
+}
+PowerBar_Mover_MBeh& Needle(Contexts& contexts) { return *Bar(contexts)._pointerAngle->Cmd()._powerBarMover; }
 
 // Where a needle at that value would land, judged as the game judges a tap.
-HitResult ZoneAt(float value) {
-    const CfCmd_PowerBarValue_ToPointerAngle& pointer = Bar()._pointerAngle->Cmd();
+HitResult ZoneAt(Contexts& contexts, float value) {
+    const CfCmd_PowerBarValue_ToPointerAngle& pointer = Bar(contexts)._pointerAngle->Cmd();
     const float angle = ui::CircleArc::ToRingAngle(
-        Math::Lerp(pointer._angleLeft, pointer._angleRight, Needle()._curve.Evaluate(value)));
-    for (const Ref<PowerBar_Zone_MBeh>& zone : Bar()._zones | std::views::reverse) {
+        Math::Lerp(pointer._angleLeft, pointer._angleRight, Needle(contexts)._curve.Evaluate(value)));
+    for (const Ref<PowerBar_Zone_MBeh>& zone : Bar(contexts)._zones | std::views::reverse) {
         if (zone->object().activeSelf() && zone->IsHit(angle)) return zone->HitResult;
     }
     return HitResult::Undefined;
 }
 
 // The share of the whole bar that the zones of that result take.
-double ShareOf(HitResult result) {
+double ShareOf(Contexts& contexts, HitResult result) {
     double arc = 0;
-    for (const Ref<PowerBar_Zone_MBeh>& zone : Bar()._zones) {
+    for (const Ref<PowerBar_Zone_MBeh>& zone : Bar(contexts)._zones) {
         if (zone->object().activeSelf() && zone->HitResult == result) arc += zone->CalcArcNormalized();
     }
-    return arc / Bar()._zoneParentDefault->CalcArcNormalized();
+    return arc / Bar(contexts)._zoneParentDefault->CalcArcNormalized();
 }
 
 // The needle's value at each coming frame, from the frame in view, as the game moves it.
@@ -57,7 +59,8 @@ std::vector<float> Foresee(float value, int direction, float speed, int frames) 
 
 // The middle, in seconds from the frame in view, of the needle's first whole pass through a wanted zone that begins
 // no earlier than `earliest`; a negative number when there is none.
-double AimAt(const std::vector<float>& values, double earliest, const std::function<bool(HitResult)>& wanted) {
+double AimAt(Contexts& contexts, const std::vector<float>& values, double earliest,
+             const std::function<bool(HitResult)>& wanted) {
     const double step = Driver::kFrameSeconds / kStepsInFrame;
     double begin = -1;
     bool wasIn = true;  // A pass that is under way already would be cut short.
@@ -65,7 +68,7 @@ double AimAt(const std::vector<float>& values, double earliest, const std::funct
         for (int i = 0; i < kStepsInFrame; ++i) {
             const double t = (static_cast<double>(frame) * kStepsInFrame + i) * step;
             const float value = Math::Lerp(values[frame], values[frame + 1], static_cast<float>(i) / kStepsInFrame);
-            const bool isIn = wanted(ZoneAt(value));
+            const bool isIn = wanted(ZoneAt(contexts, value));
             if (isIn && !wasIn && begin < 0 && t >= earliest) begin = t;
             if (!isIn && begin >= 0) return (begin + t) / 2;
             wasIn = isIn;
@@ -82,10 +85,10 @@ int ParseCoins(const std::string& text) {
 
 constexpr std::array kPieces = {Equip_Group::Arm, Equip_Group::Shoulder, Equip_Group::Leg};
 
-float EquipmentPower() {
+float EquipmentPower(Contexts& contexts) {
     float power = 0;
     for (const Equip_Group group : kPieces) {
-        power += PlayerEquipment(Contexts::sharedInstance(), group).equip_PowerDiff().Value;
+        power += PlayerEquipment(contexts, group).equip_PowerDiff().Value;
     }
     return power;
 }
@@ -107,7 +110,7 @@ std::vector<CurveLevel> CurveRun::Play(int levels, int maxAttempts) {
     while (GameState::Read().level < levels) {
         CurveLevel level;
         level.levelI = GameState::Read().level;
-        level.isBossLevel = Contexts::sharedInstance().gameState.level_CurData().LevelType == LevelType::Boss;
+        level.isBossLevel = _contexts.gameState.level_CurData().LevelType == LevelType::Boss;
         const int coins = GameState::Read().coins;
         do {
             if (++level.attempts > maxAttempts) return played;
@@ -120,9 +123,9 @@ std::vector<CurveLevel> CurveRun::Play(int levels, int maxAttempts) {
         Shop(level);
         level.held = GameState::Read().coins;
         level.power = GameState::Read().power;
-        level.equipment = EquipmentPower();
+        level.equipment = EquipmentPower(_contexts);
         for (size_t i = 0; i < kPieces.size(); ++i) {
-            const GameEntity& piece = PlayerEquipment(Contexts::sharedInstance(), kPieces[i]);
+            const GameEntity& piece = PlayerEquipment(_contexts, kPieces[i]);
             level.pieces[i] = piece.equip_LevelI().Value;
             level.looks[i] = piece.equip_VisualLevelI().Value;
         }
@@ -154,7 +157,7 @@ bool CurveRun::PlayAttempt(CurveLevel& level) {
                 level.chests += type == EnemyTypeIds::Chest;
             }
             return true;
-        } else if (state.isBarOn && services().PowerBar && Needle().IsMoving) {
+        } else if (state.isBarOn && _contexts.Services.PowerBar && Needle(_contexts).IsMoving) {
             Blow(level);
         } else {
             _driver.Step();
@@ -165,12 +168,12 @@ bool CurveRun::PlayAttempt(CurveLevel& level) {
 void CurveRun::Blow(CurveLevel& level) {
     const double barOn = Clock::unscaledTime();
     // One frame more shows which way the needle swings.
-    const float before = Needle()._valueNormalized;
+    const float before = Needle(_contexts)._valueNormalized;
     _driver.Step();
-    if (!GameState::Read().isBarOn || !Needle().IsMoving) return;
-    const float now = Needle()._valueNormalized;
+    if (!GameState::Read().isBarOn || !Needle(_contexts).IsMoving) return;
+    const float now = Needle(_contexts)._valueNormalized;
     const int direction = now > before || now <= 0 ? 1 : -1;
-    const float speed = Needle().speed();
+    const float speed = Needle(_contexts).speed();
     const int horizon = Math::RoundToInt((kReactionSeconds + 3 / speed) / Driver::kFrameSeconds);
     const std::vector<float> values = Foresee(now, direction, speed, horizon);
 
@@ -180,9 +183,9 @@ void CurveRun::Blow(CurveLevel& level) {
     // The perfect zone where there is one that can be met, else any blow that lands. On the giant's turn either end
     // of the bar dodges, and his perfect spots are worth no more.
     double aim = -1;
-    if (!isDefence) aim = AimAt(values, earliest, [](HitResult zone) { return zone == HitResult::Perfect; });
+    if (!isDefence) aim = AimAt(_contexts, values, earliest, [](HitResult zone) { return zone == HitResult::Perfect; });
     if (aim < 0) {
-        aim = AimAt(values, earliest,
+        aim = AimAt(_contexts, values, earliest,
                     [](HitResult zone) { return zone == HitResult::Perfect || zone == HitResult::Regular; });
     }
     if (aim < 0) aim = earliest;
@@ -204,8 +207,8 @@ void CurveRun::Blow(CurveLevel& level) {
         const auto foe = type == EnemyTypeIds::Regular ? CurveLevel::kPlanet
                          : type == EnemyTypeIds::Boss  ? CurveLevel::kBoss
                                                        : CurveLevel::kGiant;
-        level.safe[foe] += ShareOf(HitResult::Regular);
-        level.perfect[foe] += ShareOf(HitResult::Perfect);
+        level.safe[foe] += ShareOf(_contexts, HitResult::Regular);
+        level.perfect[foe] += ShareOf(_contexts, HitResult::Perfect);
         ++level.blows[foe];
     }
     _driver.Tap(Screen::current().size() * 0.5f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/Bot.h"
+#include "ecs/RunningGame.h"
 
 struct CurvePlayer {
     std::string name;
@@ -53,6 +54,7 @@ private:
     void Blow(CurveLevel& level);
     void Shop(CurveLevel& level);
 
+    Contexts& _contexts = RunningGame();  // The game that the driver plays.
     Driver& _driver;
     Bot _bot;
     CurvePlayer _player;
