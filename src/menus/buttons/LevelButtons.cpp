@@ -50,7 +50,7 @@ void Button_SkipLevel_MBeh::OnCreate() {
     _button->onClick.Add(this, [this] { OnButton(); });
 }
 
-void Button_SkipLevel_MBeh::RefreshVisible() { _button->object().SetActive(IsSkipOffered(RunningGame())); }
+void Button_SkipLevel_MBeh::RefreshVisible(Contexts& contexts) { _button->object().SetActive(IsSkipOffered(contexts)); }
 
 void Button_SkipLevel_MBeh::OnButton() {
     ShowRewardedAd(RunningGame(), RewardIds::Skip, this, &Button_SkipLevel_MBeh::OnAdSuccess,

@@ -1,6 +1,7 @@
 // The buttons that start a level and skip one.
 #pragma once
 
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 
@@ -22,7 +23,7 @@ public:
     Ref<ui::Button> _button;
     FIELDS(_button)
 
-    void RefreshVisible();
+    void RefreshVisible(Contexts& contexts);
     void OnButton();
     void OnAdSuccess();
     // The offer stands.
@@ -30,13 +31,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { RefreshVisible(); }
+    void OnEnable() override { RefreshVisible(RunningGame()); }
 };
 
-struct CfCmd_ButtonSkipLevel_Refresh : CfCmd_Base {
+struct CfCmd_ButtonSkipLevel_Refresh : CfCmd_Game_Base {
     Ref<Button_SkipLevel_MBeh> _skipLevelMBeh;
     FIELDS(_skipLevelMBeh)
 
-    void Run() override { _skipLevelMBeh->RefreshVisible(); }
+    void Run(Contexts& contexts) override { _skipLevelMBeh->RefreshVisible(contexts); }
 };
 struct CfCmd_ButtonSkipLevel_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_ButtonSkipLevel_Refresh> {};

@@ -40,9 +40,8 @@ void FortuneWheel_MBeh::OnEnable() {
     }
 }
 
-void FortuneWheel_MBeh::Spin() {
+void FortuneWheel_MBeh::Spin(Contexts& contexts) {
     if (_isSpinning || !hasPrizes()) return;
-    Contexts& contexts = RunningGame();
     contexts.Services.WmLayer->BlockInput(kAdReason, true);
     ShowRewardedAd(contexts, RewardIds::FortuneWheel, this, &FortuneWheel_MBeh::OnSuccess,
                    &FortuneWheel_MBeh::OnAdFailed);

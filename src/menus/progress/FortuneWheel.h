@@ -37,7 +37,7 @@ public:
     int Get() override { return WinValue; }
 
     // Shows the advertisement first.
-    void Spin();
+    void Spin(Contexts& contexts);
     // `onComplete` may be empty.
     void Spin(std::function<void()> onComplete);
     void SpinDebug() { Spin(nullptr); }
@@ -59,11 +59,11 @@ private:
     std::vector<int> _coins;  // By item, for the level at which the wheel was opened.
 };
 
-struct CfCmd_FortuneWheel_Spin : CfCmd_Base {
+struct CfCmd_FortuneWheel_Spin : CfCmd_Game_Base {
     Ref<FortuneWheel_MBeh> _wheel;
     FIELDS(_wheel)
 
-    void Run() override { _wheel->Spin(); }
+    void Run(Contexts& contexts) override { _wheel->Spin(contexts); }
 };
 struct CfCmd_FortuneWheel_Spin_MBeh : CfCmd_Base_T_MBeh<CfCmd_FortuneWheel_Spin> {};
 

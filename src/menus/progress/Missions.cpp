@@ -71,8 +71,9 @@ int Ui_Achieve_Window_MBeh::CalcPageCount(int itemsTotal, int itemsPerPage) {
 
 void Ui_Achieve_Window_MBeh::OnEnable() {
     if (!_enableDisable.Count()) return;
-    Refresh();
-    RunningGame().Services.Analytics->Send_mission_open();
+    Contexts& contexts = RunningGame();
+    Refresh(contexts);
+    contexts.Services.Analytics->Send_mission_open();
 }
 
 void Ui_Achieve_Window_MBeh::OnDisable() {
@@ -86,8 +87,7 @@ void Ui_Achieve_Window_MBeh::Init(const std::vector<AchieveEntity*>& achieveEnts
     Paging::Grow(*_pagedScroll, _page0, CalcPageCount(static_cast<int>(achieveEnts.size()), _itemsPerPage));
 }
 
-void Ui_Achieve_Window_MBeh::Refresh() {
-    Contexts& contexts = RunningGame();
+void Ui_Achieve_Window_MBeh::Refresh(Contexts& contexts) {
     const std::vector<AchieveEntity*> missions = OpenMissions(contexts);
     Init(missions);
 
@@ -120,7 +120,7 @@ void Button_Achievements_MBeh::OnDestroy() {
     if (_claimGroup) _claimGroup->OnEntityAdded.Remove(this);
 }
 
-void CfCmd_AchieveWindow_Refresh::Run() {
+void CfCmd_AchieveWindow_Refresh::Run(Contexts& contexts) {
     const bool isLookedUp = !_window && _getInParent;
-    (isLookedUp ? _getInParent->FindInParents<Ui_Achieve_Window_MBeh>() : _window)->Refresh();
+    (isLookedUp ? _getInParent->FindInParents<Ui_Achieve_Window_MBeh>() : _window)->Refresh(contexts);
 }

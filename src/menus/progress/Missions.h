@@ -43,7 +43,7 @@ public:
 
     [[nodiscard]] static int CalcPageCount(int itemsTotal, int itemsPerPage);
 
-    void Refresh();
+    void Refresh(Contexts& contexts);
     void Init(const std::vector<AchieveEntity*>& achieveEnts);
 
 private:
@@ -64,22 +64,19 @@ private:
     Group<AchieveEntity>* _claimGroup = nullptr;  // Its context outlives every scene.
 };
 
-struct CfCmd_Achieve_Claim : CfCmd_Base {
+struct CfCmd_Achieve_Claim : CfCmd_Game_Base {
     Ref<Ui_Achieve_Item_MBeh> _achieveItem;
     FIELDS(_achieveItem)
 
-    void Run() override {
-        Contexts& contexts = RunningGame();
-        contexts.Services.CmdEnt->Achieve_Claim(contexts, _achieveItem->EntId);
-    }
+    void Run(Contexts& contexts) override { contexts.Services.CmdEnt->Achieve_Claim(contexts, _achieveItem->EntId); }
 };
 struct CfCmd_Achieve_Claim_MBeh : CfCmd_Base_T_MBeh<CfCmd_Achieve_Claim> {};
 
-struct CfCmd_AchieveWindow_Refresh : CfCmd_Base {
+struct CfCmd_AchieveWindow_Refresh : CfCmd_Game_Base {
     Ref<Ui_Achieve_Window_MBeh> _window;
     Ref<SceneObject> _getInParent;  // Without a window, the nearest one at or above this object.
     FIELDS(_window, _getInParent)
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_AchieveWindow_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_AchieveWindow_Refresh> {};

@@ -66,10 +66,10 @@ private:
     void OnStart() override;
 };
 
-struct CfCmd_UiEquipItem_Refresh : CfCmd_Base {
+struct CfCmd_UiEquipItem_Refresh : CfCmd_Game_Base {
     Ref<Ui_EquipItem_MBeh> _uiEquipItem;
     FIELDS(_uiEquipItem)
 
-    void Run() override { _uiEquipItem->Refresh(RunningGame()); }
+    void Run(Contexts& contexts) override { _uiEquipItem->Refresh(contexts); }
 };
 struct CfCmd_UiEquipItem_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_UiEquipItem_Refresh> {};
