@@ -1,6 +1,5 @@
 #include "fight/arena/ArenaCommands.h"
 
-#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
 #include "game/services/TimeService.h"
@@ -24,35 +23,31 @@ void BindHeroAnim(Contexts& contexts, Ref<TimelineDirector> director, const std:
 
 }  // namespace
 
-void CfCmd_MegaBoss_Timeline_BattleBegin::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_MegaBoss_Timeline_BattleBegin::Run(Contexts& contexts) {
     if (contexts.gameState.turn().Value != Turn::MegaBoss) return;
     InNextFrame(contexts, [&contexts] {
         if (IsFacingMegaBoss(contexts)) contexts.Services.CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
-void CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin::Run() {
+void CfCmd_MegaBoss_Timeline_SwitchTurn_BattleBegin::Run(Contexts& contexts) {
     if (_megaBoss->PlayerShouldDie) return;
-    Contexts& contexts = RunningGame();
     InNextFrame(contexts, [&contexts] {
         contexts.gameState.ReplaceTurn(Turn::Player);
         contexts.Services.CmdEnt->Enemy_BattleBegin(contexts);
     });
 }
 
-void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run() {
+void CfCmd_MegaBoss_Timeline_CheckPlayerDead::Run(Contexts& contexts) {
     // A skip lets the attack run on behind the fade, but the level is won by then.
-    Contexts& contexts = RunningGame();
     if (!contexts.gameState.game_Active().Value) return;
     GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
     if (hero && _megaBoss->PlayerShouldDie) hero->isDead(true);
 }
 
-void CfCmd_MegaBoss_Timeline_Bind::Run() { BindHeroAnim(RunningGame(), _director, _keyPlayerAnim); }
+void CfCmd_MegaBoss_Timeline_Bind::Run(Contexts& contexts) { BindHeroAnim(contexts, _director, _keyPlayerAnim); }
 
-void CfCmd_PrepareMegabossIntro::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_PrepareMegabossIntro::Run(Contexts& contexts) {
     const Ref<SceneObject> heroView = CurHero(contexts).view().GameObj;
     heroView->SetPosition(_playerPos->position());
     Bind(_director, _keyCam_Brain, contexts.Services.Cam->Main());
@@ -61,8 +56,8 @@ void CfCmd_PrepareMegabossIntro::Run() {
     Bind(_director, _keyCam_Move, _vCamGameObj);
 }
 
-void CfCmd_PrepareMegabossWin::Run() { BindHeroAnim(RunningGame(), _director, _keyPlayer_Anim); }
+void CfCmd_PrepareMegabossWin::Run(Contexts& contexts) { BindHeroAnim(contexts, _director, _keyPlayer_Anim); }
 
-void CfCmd_Switch_PlayerState_Commands::Run() {
-    _commands.Run(StaticPlayer(RunningGame()).player_State().Value, _defaultCommand);
+void CfCmd_Switch_PlayerState_Commands::Run(Contexts& contexts) {
+    _commands.Run(StaticPlayer(contexts).player_State().Value, _defaultCommand);
 }

@@ -1,6 +1,5 @@
 #include "fight/arena/StandHits.h"
 
-#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "fight/hits/Dash.h"
 #include "platform/core/Log.h"
@@ -89,8 +88,7 @@ void OnHit_Miss_Stand_System::Execute(Batch<CmdEntity>) {
     }
 }
 
-void CfCmd_MegaBoss_PlayerHitRegular_Seq::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_MegaBoss_PlayerHitRegular_Seq::Run(Contexts& contexts) {
     if (!IsFighting(contexts, FightModeIds::Stand)) return;
     const Sequence sequence = Tweens::NewSequence();
     const float damage = contexts.Services.Config->Player_DamageGive();
@@ -98,8 +96,7 @@ void CfCmd_MegaBoss_PlayerHitRegular_Seq::Run() {
     Utils::Append_Check_EnemyDead_Stand(sequence, contexts, CurHero(contexts));
 }
 
-void CfCmd_MegaBoss_PlayerHitPerfect_Seq::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_MegaBoss_PlayerHitPerfect_Seq::Run(Contexts& contexts) {
     if (!IsFighting(contexts, FightModeIds::Stand)) return;
     const Sequence sequence = Tweens::NewSequence();
     Utils::Append_HitPerfect_Stand(sequence, contexts, CurHero(contexts),

@@ -34,12 +34,12 @@ struct OnHit_Miss_Stand_System : ReactTo<CmdEntity, Hit_MissComponent> {
     void Execute(Batch<CmdEntity> hits) override;
 };
 
-struct CfCmd_MegaBoss_PlayerHitRegular_Seq : CfCmd_Base {
-    void Run() override;
+struct CfCmd_MegaBoss_PlayerHitRegular_Seq : CfCmd_Game_Base {
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_MegaBoss_PlayerHitRegular_Seq_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitRegular_Seq> {};
 
-struct CfCmd_MegaBoss_PlayerHitPerfect_Seq : CfCmd_Base {
-    void Run() override;
+struct CfCmd_MegaBoss_PlayerHitPerfect_Seq : CfCmd_Game_Base {
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_MegaBoss_PlayerHitPerfect_Seq_MBeh : CfCmd_Base_T_MBeh<CfCmd_MegaBoss_PlayerHitPerfect_Seq> {};

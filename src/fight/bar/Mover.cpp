@@ -43,11 +43,11 @@ void PlayerInput_MBeh::OnPointerDown(const ui::PointerEvent&) {
     if (contexts.gameState.input_PowerBar_On().Value) _powerBarMover->OnTouch(contexts);
 }
 
-void CfCmd_PowerBarValue_Base::Run() {
+void CfCmd_PowerBarValue_Base::Run(Contexts& contexts) {
     Value = _powerBarMover->CurValue();
     _hitValue = ConvertToHitValue(Value);
     PlacePointer();
-    RefreshComp(RunningGame().gameState);
+    RefreshComp(contexts.gameState);
 }
 
 void CfCmd_PowerBarValue_Base::RefreshComp(GameStateContext& state) const {

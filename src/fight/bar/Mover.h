@@ -47,7 +47,7 @@ struct PlayerInput_MBeh : Behaviour, ui::IPointerDownHandler {
 };
 
 // What the two ways of showing the pointer share. Both publish the hit value.
-struct CfCmd_PowerBarValue_Base : CfCmd_Base {
+struct CfCmd_PowerBarValue_Base : CfCmd_Game_Base {
     Ref<PowerBar_Mover_MBeh> _powerBarMover;
     Ref<SceneObject> _moving;
     FIELDS(_powerBarMover, _moving)
@@ -61,7 +61,7 @@ struct CfCmd_PowerBarValue_Base : CfCmd_Base {
         return value > 0.5f ? 1 - 2 * (value - 0.5f) : 2 * value;
     }
 
-    void Run() final;
+    void Run(Contexts& contexts) final;
 
 private:
     virtual void PlacePointer() = 0;

@@ -71,10 +71,10 @@ protected:
     void OnStart() override { Refresh(RunningGame()); }
 };
 
-struct CfCmd_PowerBar_Refresh : CfCmd_Base {
+struct CfCmd_PowerBar_Refresh : CfCmd_Game_Base {
     Ref<PowerBar_MBeh> _powerBar;
     FIELDS(_powerBar)
 
-    void Run() override { _powerBar->Refresh(RunningGame()); }
+    void Run(Contexts& contexts) override { _powerBar->Refresh(contexts); }
 };
 struct CfCmd_PowerBar_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_PowerBar_Refresh> {};

@@ -1,6 +1,5 @@
 #include "fight/chain/Approach.h"
 
-#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
 #include "game/gameplay/Hero.h"
@@ -120,8 +119,7 @@ void OnPower_RefreshEnemyCurPower_System::Execute(Batch<GameEntity> entities) {
     }
 }
 
-void CfCmd_PlayerReachedEnemyCur::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_PlayerReachedEnemyCur::Run(Contexts& contexts) {
     const int enemyId = contexts.game.enemy_Cur().Id_GameEnt;
     CallDelayedInSession(contexts, kAfterThisPass,
                          [&contexts, enemyId] { StaticPlayer(contexts).ReplacePlayer_ReachedEnemy(enemyId); });

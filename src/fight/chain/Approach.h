@@ -46,7 +46,7 @@ struct OnPower_RefreshEnemyCurPower_System : ReactTo<GameEntity, PowerComponent>
 };
 
 // Declares that the hero has come up to the current enemy, wherever he is.
-struct CfCmd_PlayerReachedEnemyCur : CfCmd_Base {
-    void Run() override;
+struct CfCmd_PlayerReachedEnemyCur : CfCmd_Game_Base {
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_PlayerReachedEnemyCur_MBeh : CfCmd_Base_T_MBeh<CfCmd_PlayerReachedEnemyCur> {};

@@ -1,6 +1,5 @@
 #include "fight/chain/ChainCommands.h"
 
-#include "ecs/RunningGame.h"
 #include "game/factories/GameEnt.h"
 #include "game/services/HelperService.h"
 #include "platform/scene/Scenes.h"
@@ -11,16 +10,14 @@ Ref<EntityLink> LinkOf(const GameEntity& entity) { return entity.view().GameObj-
 
 }  // namespace
 
-void CfCmd_AddEnemiesToCurMapService::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_AddEnemiesToCurMapService::Run(Contexts& contexts) {
     for (const Ref<EntityLink>& link : _entLinksProvider->Get()) {
         const GameEntity* entity = link->entityAs<GameEntity>();
         if (entity && entity->isEnemy()) contexts.Services.CurMap->AddEnemy(link);
     }
 }
 
-void CfCmd_TryAddMegaBoss::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_TryAddMegaBoss::Run(Contexts& contexts) {
     const int levelNumber = Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(contexts), 1);
     const int every = contexts.Services.Config->MegaBoss_EachNLevels();
     if (levelNumber < 2 || every <= 0 || levelNumber % every != 0 || _resIds_Megaboss.empty()) return;
@@ -48,12 +45,11 @@ void CfCmd_TryAddMegaBoss::ModifyEnts(Contexts& contexts, const std::vector<Game
     }
 }
 
-void CfCmd_CreateEntsFromResId::Run() {
+void CfCmd_CreateEntsFromResId::Run(Contexts& contexts) {
     EntLinks.clear();
     Ref<SceneObject> instance;
     const std::string resId = _stringProvider->Get().value_or("");
-    for (GameEntity* entity :
-         GameEnt::CreateEntsFromResId(RunningGame(), resId, instance, _parent, _worldPos, Quat())) {
+    for (GameEntity* entity : GameEnt::CreateEntsFromResId(contexts, resId, instance, _parent, _worldPos, Quat())) {
         if (_addSceneChild_OfParent) entity->ReplaceScene_Child(_parent->scene()->name);
         EntLinks.push_back(LinkOf(*entity));
     }

@@ -2,16 +2,16 @@
 // when content is written. These commands point the tracks at them.
 #pragma once
 
-#include "ecs/RunningGame.h"
+#include "ecs/Contexts.h"
 #include "game/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
 
 template <class Command>
-struct CfCmd_Prepare_Base : CfCmd_Base {
+struct CfCmd_Prepare_Base : CfCmd_Game_Base {
     Ref<TimelineDirector> _director;
     FIELDS(_director)
 
-    void Run() override { Command::Prepare(RunningGame(), _director); }
+    void Run(Contexts& contexts) override { Command::Prepare(contexts, _director); }
 };
 
 // The swing of a dash. The minotaur has a track of his own.

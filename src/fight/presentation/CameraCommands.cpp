@@ -1,6 +1,5 @@
 #include "fight/presentation/CameraCommands.h"
 
-#include "ecs/RunningGame.h"
 #include "game/ids/Ids.h"
 #include "game/views/TimelineDirectorExtensions.h"
 #include "platform/core/Random.h"
@@ -13,13 +12,12 @@ int CfCmd_CamEnemy_Base::ChooseCam(Contexts& contexts) {
     return index;
 }
 
-void CfCmd_CamEnemy_ActivateRandom::Run() {
-    ChooseCam(RunningGame());
+void CfCmd_CamEnemy_ActivateRandom::Run(Contexts& contexts) {
+    ChooseCam(contexts);
     CamCur->priority = _priority;
 }
 
-void CfCmd_CamEnemy_ActivateRandom_Timeline::Run() {
-    Contexts& contexts = RunningGame();
+void CfCmd_CamEnemy_ActivateRandom_Timeline::Run(Contexts& contexts) {
     const Ref<TimelineDirector> director = _directors.at(ChooseCam(contexts));
     TimelineDirectorExtensions::Bind(director, TimelineIds::Cam_Brain, contexts.Services.Cam->Main());
     director->Play();

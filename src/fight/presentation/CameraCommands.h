@@ -11,7 +11,7 @@
 using IVirtualCameraProvider = IProvider<Ref<VirtualCamera>>;
 
 // Draws one of an enemy's cameras, and provides it from then on. The tutorial always gets the first.
-struct CfCmd_CamEnemy_Base : CfCmd_Base, IVirtualCameraProvider {
+struct CfCmd_CamEnemy_Base : CfCmd_Game_Base, IVirtualCameraProvider {
     std::vector<Ref<VirtualCamera>> _cams;
     FIELDS(_cams)
 
@@ -33,7 +33,7 @@ struct CfCmd_CamEnemy_ActivateRandom : CfCmd_CamEnemy_Base {
     int _priority = 0;
     FIELDS(_priority, _cams)
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_CamEnemy_ActivateRandom_MBeh : CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom> {};
 
@@ -42,7 +42,7 @@ struct CfCmd_CamEnemy_ActivateRandom_Timeline : CfCmd_CamEnemy_Base {
     std::vector<Ref<TimelineDirector>> _directors;  // One for each camera.
     FIELDS(_cams, _directors)
 
-    void Run() override;
+    void Run(Contexts& contexts) override;
 };
 struct CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh : CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom_Timeline> {};
 

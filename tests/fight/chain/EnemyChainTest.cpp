@@ -38,17 +38,17 @@ TEST_F(EnemyChainTest, TheMegaBossComesWithItsChestOrNotAtAll) {
     auto& command =
         contexts().Services.CurMap.As<CurMapService_MBeh>()->_megaBoss_Command.As<CfCmd_TryAddMegaBoss_MBeh>()->Cmd();
     command._resIds_Megaboss = {};
-    command.Run();
+    command.Run(contexts());
     command._resIds_Megaboss = {"Giant", "Nobody"};
     for (const int levelNumber : {1, 3, 4}) {
         staticPlayer().ReplaceLevel_CurI(levelNumber - 1);
-        command.Run();
+        command.Run(contexts());
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Res = null: \"Nobody\"")));
     EXPECT_EQ(chain.size(), 3);
 
     staticPlayer().ReplaceLevel_CurI(5);
-    command.Run();
+    command.Run(contexts());
     EXPECT_EQ(chain.size(), 5);
 }
 
