@@ -23,12 +23,12 @@ int StageReached(Contexts& contexts) {
 // From here on a save holds the level as won, though the game itself banks the purse and moves on to the next level
 // only as the level closes.
 void KeepWinInSave(Contexts& contexts) {
-    std::optional<int>& nextLevelI = GameController::WonLevelNextI();
-    if (nextLevelI) return;
+    GameStateContext& state = contexts.gameState;
+    if (state.hasLevel_WonNextI()) return;
     // As the restore will move on: a won boss level counts in the boss levels passed, which are not saved.
     const int levelI = Utils::StaticPlayer(contexts).level_CurI().Value;
-    const bool isBoss = contexts.gameState.level_CurData().LevelType == LevelType::Boss;
-    nextLevelI = isBoss ? levelI : Math::SaturatingAdd(levelI, 1);
+    const bool isBoss = state.level_CurData().LevelType == LevelType::Boss;
+    state.SetLevel_WonNextI(isBoss ? levelI : Math::SaturatingAdd(levelI, 1));
 }
 
 // The victory window pauses game time, so the waits hold until it closes.
@@ -68,8 +68,8 @@ void Utils::GoToNextLevel(Contexts& contexts, bool isSkip) {
 }
 
 void Utils::AfterFullPlayerDeath(Contexts& contexts) {
-    GameController::WonLevelNextI().reset();
     GameStateContext& state = contexts.gameState;
+    if (state.hasLevel_WonNextI()) state.RemoveLevel_WonNextI();
     if (state.game_Active().Value) state.ReplaceGame_Active(false);
     if (state.isRandomHelmet().Value) RandomizeHelmet(contexts);
     state.ReplaceGame_ResultPrev(Game_Result::Lose);

@@ -42,7 +42,7 @@ void GameRestore_BeginSystem::Handle(CmdEntity&) {
         Utils::Level_AdvanceCurI(_contexts);
     }
     // The level index is the player's own again, won or not.
-    GameController::WonLevelNextI().reset();
+    if (_contexts.gameState.hasLevel_WonNextI()) _contexts.gameState.RemoveLevel_WonNextI();
     Utils::Level_SwitchCurData(_contexts);
     GameController::ReloadScene_Map(_contexts, afterLoad);
     _contexts.Services.Ad->Banner_Load();

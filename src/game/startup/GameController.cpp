@@ -183,9 +183,11 @@ void GameController::WritePrefs(Contexts& contexts) {
     const GameEntity& player = Utils::StaticPlayer(contexts);
     int coins = player.coins().Value;
     int levelI = player.level_CurI().Value;
-    if (const std::optional<int> nextLevelI = WonLevelNextI()) {
+    // From the moment a level is won until the next level is chosen, its purse counts as banked. So no save taken while
+    // the victory window shows, or while it closes, loses the win.
+    if (contexts.gameState.hasLevel_WonNextI()) {
         coins = Math::SaturatingAdd(coins, std::max(contexts.gameState.coins_CollectedInThisLevel().Value, 0));
-        levelI = *nextLevelI;
+        levelI = contexts.gameState.level_WonNextI().Value;
     }
     Prefs::SetInt(PrefIds::Rubies, coins);
     Prefs::SetInt(PrefIds::Level_CurI, levelI);

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "ecs/Contexts.h"
 #include "game/config/GameConfig.h"
@@ -35,10 +34,6 @@ public:
     // Writes every saved key, as on pause, and puts the store on disk at once. Writes nothing once the save was reset.
     static void Save(Contexts& contexts);
 
-    // From the moment a level is won until the next level is chosen, the level index that a save holds; the level's
-    // purse then counts as banked. So no save taken while the victory window shows, or while it closes, loses the win.
-    static std::optional<int>& WonLevelNextI() { return PerRun<WonLevel>().nextLevelI; }
-
     // Each unloads its scene if it is there, loads it anew and then calls `afterLoad`, which may be empty.
     static void ReloadScene_Intro(Contexts& contexts, std::function<void()> afterLoad);
     static void ReloadScene_Map(Contexts& contexts, std::function<void()> afterLoad);
@@ -49,9 +44,6 @@ public:
 
 private:
     struct SaveEvent : Event<Contexts&> {};
-    struct WonLevel {
-        std::optional<int> nextLevelI;
-    };
 
     void OnCreate() override;
     void Update() override;
