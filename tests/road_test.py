@@ -32,20 +32,6 @@ NOT_YET_MOVED = {
     "src/game/startup/GameController.h",
     "src/game/views/AnimatorExtensions.cpp",
     "src/game/views/ViewParents.cpp",
-    "tests/game/audio/AudioServicesTest.cpp",
-    "tests/game/catalogues/CataloguesTest.cpp",
-    "tests/game/config/ConfigTest.cpp",
-    "tests/game/factories/FactoriesTest.cpp",
-    "tests/game/gameplay/GameplayTest.cpp",
-    "tests/game/interface/LayersTest.cpp",
-    "tests/game/online/AdsTest.cpp",
-    "tests/game/online/AnalyticsTest.cpp",
-    "tests/game/online/LeaderboardTest.cpp",
-    "tests/game/picture/PictureTest.cpp",
-    "tests/game/services/ServicesTest.cpp",
-    "tests/game/startup/DamagedSaveTest.cpp",
-    "tests/game/startup/GameControllerTest.cpp",
-    "tests/game/views/ViewsTest.cpp",
 }
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")

@@ -15,7 +15,7 @@ struct AudioServicesTest : GameTest {
     }
 
     static AudioSource& MusicSource(const char* id) {
-        return *services().Music.As<MusicService>()->Get(id)->Value().As<Audio_Player_SourceFade_MBeh>()->_source;
+        return *registry().Music.As<MusicService>()->Get(id)->Value().As<Audio_Player_SourceFade_MBeh>()->_source;
     }
     static std::pair<float, float> SoundAndMusic() {
         const Ref<AudioMixer> mixer = Content::Load<AudioMixer>("mixers/Main");
@@ -27,24 +27,24 @@ TEST_F(AudioServicesTest, EverySoundIdCanBeHeard) {
     for (const std::string_view text : SoundIds::Ids) {
         const std::string id(text);
         if (id.empty()) continue;
-        id.starts_with("Music_") ? services().Music->Play(id, true) : services().AudioUi->Play(id, true);
+        id.starts_with("Music_") ? registry().Music->Play(id, true) : registry().AudioUi->Play(id, true);
         EXPECT_THAT(Playback::current().TakeStarted(), ElementsAre(id));
     }
-    services().AudioUi->Play("Whistle", true);
+    registry().AudioUi->Play("Whistle", true);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ui sound not found: 'Whistle'")));
 }
 
 TEST_F(AudioServicesTest, OnePieceFadesIntoTheNextEvenWhileTimeStandsStill) {
-    services().Time->timeScale(0);
-    services().Music->Play(SoundIds::Music_Level, false);
+    registry().Time->timeScale(0);
+    registry().Music->Play(SoundIds::Music_Level, false);
     StepSeconds(2);
-    services().Music->Play(SoundIds::Music_Boss, false);
+    registry().Music->Play(SoundIds::Music_Boss, false);
     Step(5);
     const AudioSource &level = MusicSource(SoundIds::Music_Level), &boss = MusicSource(SoundIds::Music_Boss);
     EXPECT_TRUE(level.isPlaying());
     EXPECT_GT(level.volume, boss.volume);
 
-    services().Music->Play(SoundIds::Music_Boss, false);
+    registry().Music->Play(SoundIds::Music_Boss, false);
     StepSeconds(2);
     EXPECT_FALSE(level.isPlaying());
     EXPECT_EQ(boss.volume, 1);
@@ -56,20 +56,20 @@ TEST_F(AudioServicesTest, TheLastBlockToEndRestoresOnlyWhatIsSwitchedOn) {
     Step();
     EXPECT_EQ(SoundAndMusic(), std::pair(0.f, -80.f));
 
-    services().AudioUi->Block("A", true);
-    services().AudioUi->Block("B", true);
-    services().AudioUi->Block("A", false);
+    registry().AudioUi->Block("A", true);
+    registry().AudioUi->Block("B", true);
+    registry().AudioUi->Block("A", false);
     EXPECT_EQ(SoundAndMusic(), std::pair(-80.f, -80.f));
-    services().AudioUi->Block("B", false);
+    registry().AudioUi->Block("B", false);
     EXPECT_EQ(SoundAndMusic(), std::pair(0.f, -80.f));
 }
 
 TEST_F(AudioServicesTest, ASoundCommandPlaysOnceAlsoAfterTheServiceWasDisabled) {
-    const Ref<Behaviour> player = services().AudioUi.As<Behaviour>();
+    const Ref<Behaviour> player = registry().AudioUi.As<Behaviour>();
     player->SetEnabled(false);
     player->SetEnabled(true);
     Step();
-    services().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Shop_Select);
+    registry().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Shop_Select);
     Step(2);
     EXPECT_THAT(Playback::current().TakeStarted(), ElementsAre("Shop_Select"));
 }

@@ -20,7 +20,7 @@ TEST_F(CataloguesTest, EquipmentAnnouncesALookOnlyWhenItChanges) {
     game().GetGroup(GameMatcher::Equip_VisualLevelI()).OnEntityAdded.Add([&](GameEntity& ent) {
         changes.emplace_back(ent.equip_LevelI().Value, ent.equip_VisualLevelI().Value);
     });
-    for (int level = 0; level <= 20; ++level) services().Equip->ReplaceEquip_LevelI(piece, level);
+    for (int level = 0; level <= 20; ++level) registry().Equip->ReplaceEquip_LevelI(piece, level);
     EXPECT_THAT(changes, ElementsAre(std::pair(0, 0), std::pair(1, 1), std::pair(9, 2), std::pair(19, 3)));
     EXPECT_EQ(piece.equip_PowerDiff().Value, config().Calc_Equip_Power(20));
 }
@@ -39,7 +39,7 @@ TEST_F(CataloguesTest, OnlyTheOwnersLivingEquipmentAddsPower) {
     give(owner, 4).isDead(true);
     give(owner, 8).isDestroy(true);
     give(owner + 1, 16);
-    EXPECT_EQ(services().Equip->Calc_Equip_Power(contexts(), owner), 3);
+    EXPECT_EQ(registry().Equip->Calc_Equip_Power(contexts(), owner), 3);
 }
 
 TEST_F(CataloguesTest, ALookBeyondTheListIsSoldOut) {
@@ -91,7 +91,7 @@ TEST_F(CataloguesTest, DamagedTrophyProgressIsReadAsAbsent) {
 TEST_F(CataloguesTest, AMissionIsDescribedByItsFirstCondition) {
     LoadManager();
     AchieveEntity& mission = contexts().achieve.CreateEntity();
-    const auto text = [&] { return services().Achieve->GenDescription(contexts(), mission); };
+    const auto text = [&] { return registry().Achieve->GenDescription(contexts(), mission); };
     EXPECT_EQ(text(), "Undefined");
     mission.AddAchieve_OnMegaBossDeadCount(CompareOp::GE, 2);
     EXPECT_EQ(text(), "Kill 2 Mega Bosses");

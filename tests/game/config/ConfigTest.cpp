@@ -22,7 +22,7 @@ protected:
     }
 
     void Equip(Equip_Group group, int levelI, int adI) {
-        services().GameEnt->AddOrReplaceEquipEnt(contexts(), staticPlayer(), group, levelI).ReplaceEquip_AdI(adI);
+        registry().GameEnt->AddOrReplaceEquipEnt(contexts(), staticPlayer(), group, levelI).ReplaceEquip_AdI(adI);
     }
 
     void EquipAll(int levelI, int adI) {
@@ -87,7 +87,7 @@ TEST_F(Formulas, VeryLateLevelsSaturate) {
         int GetEnemyRegularCount() override { return 5; }
         std::vector<Ref<EntityLink>> links;
     } map;
-    services().CurMap = map;
+    registry().CurMap = map;
     EXPECT_EQ(config().Calc_Coins_SkipCurLevel(contexts()), 7);
 
     for (const int levelI : {300, 5000, INT_MAX}) {

@@ -12,12 +12,12 @@ protected:
     Factories() { Boot(); }
 
     static GameEntity& Create(const std::string& protoName) {
-        return services().GameEnt->Create(contexts(), protoName, game(), /*addView=*/false);
+        return registry().GameEnt->Create(contexts(), protoName, game(), /*addView=*/false);
     }
 };
 
 TEST_F(Factories, ACommandChangesTheFlowAtOnceAndLivesForOnePass) {
-    ICmdEntService& commands = *services().CmdEnt;
+    ICmdEntService& commands = *registry().CmdEnt;
     state().ReplaceGame_Active(true);
     commands.GameLose_Begin(contexts()).Destroy();
     EXPECT_FALSE(state().game_Active().Value);
@@ -44,9 +44,9 @@ TEST_F(Factories, SoundRequestsBecomeCommandsInOrder) {
     contexts().cmd.GetGroup(CmdMatcher::Audio_Ui_PlaySoundId()).OnEntityAdded.Add(&listener, [&](CmdEntity& command) {
         sounds.push_back(command.audio_Ui_PlaySoundId().SoundId);
     });
-    services().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Hit_Miss);
-    services().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Level_Lose);
-    services().CmdEnt->NoMoneyEvnt(contexts(), 5);
+    registry().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Hit_Miss);
+    registry().PreEnt->Audio_Ui_PlaySoundId(contexts(), SoundIds::Level_Lose);
+    registry().CmdEnt->NoMoneyEvnt(contexts(), 5);
     Step(2);
     EXPECT_THAT(sounds, ElementsAre("Shop_NoMoney", "Hit_Miss", "Level_Lose"));
     EXPECT_TRUE(contexts().pre.GetGroup(PreMatcher::Audio_Ui_PlaySoundId()).empty());
@@ -54,15 +54,15 @@ TEST_F(Factories, SoundRequestsBecomeCommandsInOrder) {
 
 TEST_F(Factories, TriggersDieWithTheirEntityAndAChargeTimerWithItsSuccessor) {
     GameEntity& owner = Create(EntIds::Empty);
-    const TrigEntity& first = services().TrigEnt->RecreateChargeTimer(contexts(), owner, 3, 1);
-    const TrigEntity& second = services().TrigEnt->RecreateChargeTimer(contexts(), owner, 4, 2);
+    const TrigEntity& first = registry().TrigEnt->RecreateChargeTimer(contexts(), owner, 3, 1);
+    const TrigEntity& second = registry().TrigEnt->RecreateChargeTimer(contexts(), owner, 4, 2);
     EXPECT_TRUE(first.isDestroy());
     EXPECT_FALSE(second.isDestroy());
     EXPECT_EQ(second.trigger_Timer().Value_Total, 4);
 
     owner.isDestroy(true);
     EXPECT_TRUE(second.isDestroy());
-    EXPECT_TRUE(services().TrigEnt->Lifetime(contexts(), 2, owner).isDestroy());
+    EXPECT_TRUE(registry().TrigEnt->Lifetime(contexts(), 2, owner).isDestroy());
 }
 
 TEST_F(Factories, EnemiesTakeTheirFiguresFromTheTuningAndTheLevel) {
@@ -90,7 +90,7 @@ TEST_F(Factories, TheNewestHeroIsTheCurrentOneAndEffectsEndWithTheSession) {
     Create(EntIds::Player_Bot);
     EXPECT_EQ(registry().Helper->GetCurPlayerEnt(contexts()), &second);
 
-    GameEntity& session = services().GameEnt->GameSession(contexts());
+    GameEntity& session = registry().GameEnt->GameSession(contexts());
     const GameEntity& effect = Create(EntIds::Round_WinFx);
     session.isDestroy(true);
     EXPECT_TRUE(effect.isDestroy());

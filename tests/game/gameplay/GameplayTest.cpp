@@ -105,7 +105,7 @@ TEST_F(CoinFlightTest, CoinsInTheAirAreLostWithTheirViewOrTheHero) {
 struct BossHandsTest : GameplayTest {
     struct Boss : ProviderGameEnt_Base_MBeh {
         GameEntity* Get() override { return &entity; }
-        GameEntity& entity = Contexts::sharedInstance().game.CreateEntity();
+        GameEntity& entity = contexts().game.CreateEntity();
     };
 
     BossHandsTest() {
@@ -164,7 +164,7 @@ struct EnemyPanelTest : GameplayTest {
     };
 
     EnemyPanelTest() {
-        services().CurMap = chain;
+        registry().CurMap = chain;
         panel->_subHp = bar;
         panel->_command_PlanetsShow = panel->object().Add<Note>(ran, "planets");
         panel->_command_BossIcons_Show = panel->object().Add<Note>(ran, "boss");

@@ -11,10 +11,10 @@ TEST_F(LayersTest, InputIsBlockedUntilEveryReasonIsTakenBack) {
     Boot();
     const Ref<ui::Raycaster> overlay = InputBlocker::Instance()->_graphicRaycaster;
     EXPECT_FALSE(overlay->enabled());
-    for (const char* reason : {"Ad", "Spin", "Ad"}) services().WmLayer->BlockInput(reason, true);
+    for (const char* reason : {"Ad", "Spin", "Ad"}) registry().WmLayer->BlockInput(reason, true);
     for (const char* reason : {"Ad", "Spin", "Spin", "Ad"}) {
         EXPECT_TRUE(overlay->enabled());
-        services().WmLayer->BlockInput(reason, false);
+        registry().WmLayer->BlockInput(reason, false);
     }
     EXPECT_FALSE(overlay->enabled());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such input blocker: Spin")));

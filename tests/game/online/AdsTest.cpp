@@ -28,7 +28,7 @@ struct AdsTest : GameTest {
         const auto answer = [this, name](const char* outcome) {
             return [this, name, outcome] { answers.push_back(name + outcome + (IsBlocked() ? " while blocked" : "")); };
         };
-        services().Ad->Rewarded_Show(name, answer(" paid"), answer(" failed"), answer(" skipped"));
+        registry().Ad->Rewarded_Show(name, answer(" paid"), answer(" failed"), answer(" skipped"));
     }
 
     static bool IsBlocked() {
@@ -118,7 +118,7 @@ TEST_F(AdsTest, AnInterstitialUnpausesWhetherItShowsOrNot) {
     contexts().analytics.ReplaceAd_Performed_Count(4);
     // The one loaded at start serves only the first.
     for (int i = 0; i < 2; ++i) {
-        services().Ad->Interstitial_Show();
+        registry().Ad->Interstitial_Show();
         EXPECT_EQ(Clock::timeScale(), 0);
         StepSeconds(5);
         EXPECT_EQ(Clock::timeScale(), 1);

@@ -36,8 +36,8 @@ TEST_F(AnalyticsTest, AnEventCarriesItsOwnParametersAndThenTheStandardOnes) {
     Prefs::SetInt(PrefIds::Rubies, 70);
     Prefs::SetInt(PrefIds::PlayerResI, 1);
     LoadManager();
-    services().Analytics->Send_skin_buy("Horns", 150);
-    services().Analytics->Send_skin_buy("Horns", 0);
+    registry().Analytics->Send_skin_buy("Horns", 150);
+    registry().Analytics->Send_skin_buy("Horns", 0);
 
     const std::vector<kits::AnalyticsEvent> events = kits::TakeEvents();
     ASSERT_THAT(events, SizeIs(3));
@@ -55,14 +55,14 @@ TEST_F(AnalyticsTest, OffPhonesAttemptsAreCountedButNothingIsSent) {
     Restart();
     kits::StartEventCapture();
     LoadManager();
-    services().Analytics->Send_level_start();
+    registry().Analytics->Send_level_start();
     EXPECT_EQ(counters().level_Attempts_Count().Value, 1);
     EXPECT_THAT(kits::TakeEvents(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, ASessionOutlastsAShortAbsenceAndARestartButNotFiveMinutes) {
     Boot();
-    services().Analytics->Send_level_start();
+    registry().Analytics->Send_level_start();
     const int64_t firstOpen = counters().firstOpen_TimeStamp().Value;
     Reboot();
     kits::StartEventCapture();
@@ -105,7 +105,7 @@ TEST_F(AnalyticsTest, SecondsInGameAreRealTimeWithoutPauses) {
         scale = next;
         StepSeconds(1);
     }
-    services().Analytics->Send_banner_show();
+    registry().Analytics->Send_banner_show();
     const kits::EventParameters parameters = kits::TakeEvents().back().parameters;
     EXPECT_NEAR(std::stof(std::map(parameters.begin(), parameters.end()).at("secs_in_game")), 3, 0.05);
 }

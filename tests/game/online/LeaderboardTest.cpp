@@ -10,15 +10,15 @@ using LeaderboardTest = GameTest;
 
 TEST_F(LeaderboardTest, ScoresCountOnceASceneBringsTheServiceAndAreShownAfterTheSignIn) {
     Boot();
-    services().Leaderboard->Send_BestScore(99);
+    registry().Leaderboard->Send_BestScore(99);
 
     SceneObject::Create("Leaderboard")->Add<LeaderboardService>();
-    services().Leaderboard->Send_BestScore(42);
-    services().Leaderboard->Show_Ui();
+    registry().Leaderboard->Send_BestScore(42);
+    registry().Leaderboard->Show_Ui();
     EXPECT_FALSE(Scenes::FindFirst<kits::ScoreBoard>());
 
     Step();
-    services().Leaderboard->Show_Ui();
+    registry().Leaderboard->Show_Ui();
     EXPECT_EQ(Scenes::FindFirst<kits::ScoreBoard>()->places.at(0)->text, "42");
 }
 

@@ -14,12 +14,12 @@ struct PictureTest : GameTest {
 
 TEST_F(PictureTest, AFogFadeRunsInRealTimeAndReplacesTheOneBefore) {
     const float& density = RenderSettings::current().fogDensity;
-    services().Time->timeScale(0);
-    services().Fog->Set(1, 0);
-    services().Fog->Set(5, 4);
+    registry().Time->timeScale(0);
+    registry().Fog->Set(1, 0);
+    registry().Fog->Set(5, 4);
     StepSeconds(1);
     EXPECT_NEAR(density, 2, 0.05);
-    services().Fog->Set(0.5f, 1);
+    registry().Fog->Set(0.5f, 1);
     StepSeconds(1.1f);
     EXPECT_EQ(density, 0.5f);
 }
@@ -28,20 +28,20 @@ TEST_F(PictureTest, SwitchingCamerasPassesOverOneThatIsGone) {
     std::map<std::string, Ref<VirtualCamera>> cameras;
     for (const char* id : {"First", "Gone", "Last"}) {
         cameras[id] = SceneObject::Create(id)->Add<VirtualCamera>();
-        services().Cam->RegisterCamera(id, cameras[id]);
+        registry().Cam->RegisterCamera(id, cameras[id]);
     }
-    services().Cam->SetCurCamera("First");
+    registry().Cam->SetCurCamera("First");
     cameras["Gone"]->object().Destroy();
     Step();
-    services().Cam->SetCurCamera("Last");
+    registry().Cam->SetCurCamera("Last");
     EXPECT_EQ(cameras["First"]->priority, 1);
     EXPECT_EQ(cameras["Last"]->priority, 10);
-    EXPECT_THROW(services().Cam->Cam_SetPriority("Unknown", 1), OutOfRangeError);
+    EXPECT_THROW(registry().Cam->Cam_SetPriority("Unknown", 1), OutOfRangeError);
 }
 
 TEST_F(PictureTest, ATargetStaysInTheGroupsUntilItsEntityIsDestroyed) {
     const Ref<TargetGroup> group = SceneObject::Create("Group")->Add<TargetGroup>();
-    services().Cam.As<EngineCamService>()->_targetGroups = {group};
+    registry().Cam.As<EngineCamService>()->_targetGroups = {group};
     GameEntity& target = CreateWithView(EntIds::Empty);
     target.AddCam_Target(1, 2);
     target.ReplaceCam_Target(1, 3);
@@ -54,11 +54,11 @@ TEST_F(PictureTest, ATargetStaysInTheGroupsUntilItsEntityIsDestroyed) {
 
 TEST_F(PictureTest, EveryShakeIdHasASourceAndBothFlashesFadeAway) {
     for (const std::string_view id : ShakeIds::Ids) {
-        if (!id.empty()) services().CamShake->ShakeAt({}, Math::kDown, std::string(id));
+        if (!id.empty()) registry().CamShake->ShakeAt({}, Math::kDown, std::string(id));
     }
-    const float& alpha = services().ScreenFlash.As<Behaviour>()->object().Get<ui::CanvasGroup>()->alpha;
+    const float& alpha = registry().ScreenFlash.As<Behaviour>()->object().Get<ui::CanvasGroup>()->alpha;
     for (const auto flash : {&IScreenFlashService::Flash, &IScreenFlashService::FlashMini}) {
-        ((*services().ScreenFlash).*flash)();
+        ((*registry().ScreenFlash).*flash)();
         Step(2);
         EXPECT_GT(alpha, 0.1f);
         StepSeconds(1);
@@ -86,7 +86,7 @@ TEST_F(PictureTest, ASkinObjectIsSwappedOnlyWhenItsTemplateChanges) {
     const Ref<SceneObject> shown = holder->children()[0];
     EXPECT_EQ(shown->name, "Coin002");
 
-    services().PrefabPool->Preload(contexts(), PrefabIds::Coin002, 1);
+    registry().PrefabPool->Preload(contexts(), PrefabIds::Coin002, 1);
     state().ReplaceGameSkin_Index(3);
     EXPECT_THAT(holder->children(), testing::ElementsAre(shown));
 }

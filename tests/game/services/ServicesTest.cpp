@@ -66,7 +66,7 @@ class Helper : public GameTest {
 protected:
     Helper() { Boot(); }
 
-    static IHelperService& helper() { return *services().Helper; }
+    static IHelperService& helper() { return *registry().Helper; }
 };
 
 TEST_F(Helper, TheEnemyQueriesCopeWithoutAnEnemy) {
@@ -135,7 +135,7 @@ TEST_F(Helper, TheClosestEntityIsALivingEnemy) {
     CreateWithView(EntIds::Enemy001, hero + Vec3(3, 0, 0));
     GameEntity& nearest = CreateWithView(EntIds::Enemy001, hero + Vec3(0, 2, 0));
     EXPECT_EQ(
-        services().Helper.As<HelperService>()->FindClosestEntToPlayer(contexts(), game().GetGroup(GameMatcher::Tr())),
+        registry().Helper.As<HelperService>()->FindClosestEntToPlayer(contexts(), game().GetGroup(GameMatcher::Tr())),
         &nearest);
 }
 

@@ -53,7 +53,7 @@ protected:
 
     // Kills an enemy, wins ten coins and the level, buys an upgrade and saves. Answers with the saved counts.
     std::map<std::string, int> Play() {
-        ICmdEntService& commands = *services().CmdEnt;
+        ICmdEntService& commands = *registry().CmdEnt;
         commands.GameStart_Begin(contexts());
         Step(2);
         commands.Hp_Damage(contexts(), game().player_CurEntity()->id().Value, game().enemy_Cur().Id_GameEnt, 100);

@@ -122,7 +122,7 @@ TEST_F(StartUp, TheDevelopmentKeysWorkOnlyInTheEditor) {
         Press(Key::A);
         Press(Key::P);
         EXPECT_EQ(staticPlayer().coins().Value, isEditor ? 100 : 0);
-        EXPECT_EQ(services().Time->timeScale(), isEditor ? 0 : 1);
+        EXPECT_EQ(registry().Time->timeScale(), isEditor ? 0 : 1);
     }
     Press(Key::H);
     EXPECT_THAT(*state().unlockedHelmets().Indexes, ElementsAre(0, 1, 2, 3));

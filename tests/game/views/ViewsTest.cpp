@@ -36,7 +36,7 @@ protected:
     }
 
     static std::string TakeHeard() { return std::exchange(PerRun<Heard>().text, ""); }
-    static IPrefabPoolService& pool() { return *services().PrefabPool; }
+    static IPrefabPoolService& pool() { return *registry().PrefabPool; }
     static Ref<SceneObject> Acquire() { return pool().Acquire(contexts(), PrefabIds::Coin001, nullptr, false); }
 };
 
@@ -45,11 +45,11 @@ TEST_F(Views, APooledTemplateWithNestedEntitiesIsParkedWholeAndUsedAgain) {
         "components": [{"type": "CreateEntList"}, {"type": "CreateEntProto", "_proto": "Empty"}, {"type": "Hooks"}],
         "children": [{"name": "B", "components": [{"type": "CreateEntProto", "_proto": "Empty"}, {"type": "Hooks"}]},
                      {"name": "Plain", "components": [{"type": "Hooks"}]}]})");
-    services().PrefabHolder->Add("Nest", Content::Load<SceneObject>("nest"));
+    registry().PrefabHolder->Add("Nest", Content::Load<SceneObject>("nest"));
 
     Ref<SceneObject> used;
     for (int round = 0; round < 2; ++round) {
-        const auto ents = services().GameEnt->CreatePrefabEnts(contexts(), "Nest", /*isPooled=*/true, nullptr, false);
+        const auto ents = registry().GameEnt->CreatePrefabEnts(contexts(), "Nest", /*isPooled=*/true, nullptr, false);
         EXPECT_EQ(TakeHeard(), "acquireB acquireA preA linkA preB linkB ");
         const Ref<SceneObject> view = ents[0]->view().GameObj;
         EXPECT_TRUE(view->FindChild("B")->activeInHierarchy());
@@ -151,16 +151,16 @@ TEST_F(Views, NamedParentsBecomeEntitiesOnlyOnce) {
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(ViewParents::Instance()->Get("Relative"), first->FindChild("Origin"));
-    EXPECT_EQ(services().Helper->GetRelativePos(contexts(), CreateWithView(EntIds::Empty, {3, 3, 3})), Vec3(2));
+    EXPECT_EQ(registry().Helper->GetRelativePos(contexts(), CreateWithView(EntIds::Empty, {3, 3, 3})), Vec3(2));
 }
 
 TEST_F(Views, AReusedCopyStandsAsDesignedAndItsControllerForgetsTheOldEntity) {
     Content::Define("spark", R"({"name": "Spark", "children": [{"name": "Body", "position": [1, 2, 3]}],
         "components": [{"type": "BeforeAcquire_ResetLocalTransform", "_transform": "Body"}]})");
-    services().PrefabHolder->Add(PrefabIds::Coin001, Content::Load<SceneObject>("spark"));
+    registry().PrefabHolder->Add(PrefabIds::Coin001, Content::Load<SceneObject>("spark"));
     pool().Preload(contexts(), PrefabIds::Coin001, 1);
 
-    GameEntity& ent = services().GameEnt->Create(contexts(), EntIds::Coin001, game(), /*addView=*/true);
+    GameEntity& ent = registry().GameEnt->Create(contexts(), EntIds::Coin001, game(), /*addView=*/true);
     const Ref<SceneObject> view = ent.view().GameObj;
     const Ref<ITransformController> controller = ent.tr().Value;
     view->FindChild("Body")->SetLocalPosition(Vec3(9));
