@@ -14,13 +14,46 @@ function(arvend_sources target folder)
     endforeach()
 endfunction()
 
-# arvend_layer(<name> <libraries>...): the library arvend_<name>, from src/<name>.
+# arvend_layer(<name> <libraries>...): the library arvend_<name>, from src/<name>. The folder may include only the layers
+# that its library links, and what they link in turn; arvend_write_layers hands that table to the layers test.
 function(arvend_layer name)
     add_library(arvend_${name} STATIC)
     arvend_sources(arvend_${name} ${PROJECT_SOURCE_DIR}/src/${name})
     target_include_directories(arvend_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(arvend_${name} PUBLIC ${ARGN})
     target_precompile_headers(arvend_${name} PUBLIC <platform/Precompiled.h>)
+    set_property(GLOBAL APPEND PROPERTY ARVEND_LAYERS ${name})
+endfunction()
+
+# arvend_program(<name> <layer> <libraries>...): the program <name>, from src/<layer>/main.cpp, which the library of
+# that folder leaves out. The folder may also include the layers that the program links.
+function(arvend_program name layer)
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/src/${layer}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY ARVEND_PROGRAMS_${layer} ${name})
+endfunction()
+
+# arvend_write_layers(<file>): writes each layer, in the order made, with the layers that its folder's targets link,
+# as "fight: game" a line. It reads the link lines as they stand once all the layers are made.
+function(arvend_write_layers file)
+    get_property(layers GLOBAL PROPERTY ARVEND_LAYERS)
+    set(table "")
+    foreach(layer ${layers})
+        get_property(programs GLOBAL PROPERTY ARVEND_PROGRAMS_${layer})
+        set(linked "")
+        foreach(target arvend_${layer} ${programs})
+            get_target_property(libraries ${target} LINK_LIBRARIES)
+            list(APPEND linked ${libraries})
+        endforeach()
+        string(APPEND table "${layer}:")
+        foreach(other ${layers})
+            if(NOT other STREQUAL layer AND arvend_${other} IN_LIST linked)
+                string(APPEND table " ${other}")
+            endif()
+        endforeach()
+        string(APPEND table "\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${file} CONTENT "${table}")
 endfunction()
 
 # arvend_content(<target> <source folder> <output folder>): compiles the Jsonnet files that have changed.

@@ -1,7 +1,8 @@
-"""Each folder of src/ may include only the folders above it in the layer table of docs/architecture.md.
+"""Each folder of src/ may include only the layers that its library links, and what those link in turn.
 
-The libraries' link lines let an upward include compile as long as the headers it reaches need nothing that is not
-linked, so the rule is checked here, on the sources themselves.
+The build writes that table from its link lines (usage: layers_test.py BUILD_FOLDER/layers.txt). The link lines let an
+upward include compile as long as the headers it reaches need nothing that is not linked, so the rule is checked here,
+on the sources themselves.
 """
 
 import re
@@ -10,20 +11,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-SOURCES = Path(__file__).resolve().parents[1] / "src"
-
-# What each folder may include besides itself, as the layer table states it.
-ALLOWED = {
-    "platform": set(),
-    "ecs": {"platform"},
-    "game": {"platform", "ecs"},
-    "fight": {"platform", "ecs", "game"},
-    "commands": {"platform", "ecs", "game", "fight"},
-    "menus": {"platform", "ecs", "game", "fight", "commands"},
-    "legacy": {"platform", "ecs", "game"},
-    "backend": {"platform"},
-    "app": {"platform", "ecs", "game", "fight", "commands", "menus", "legacy", "backend"},
-}
+ROOT = Path(__file__).resolve().parents[1]
+SOURCES = ROOT / "src"
+GUIDE = ROOT / "docs" / "architecture.md"
 
 # Headers of devices and windowing, which also define names such as None and Success; only the backend may see them.
 DEVICE_HEADER = re.compile(r"(SDL|GLES\d*|GL|EGL|AL|X11|curl|freetype|ft2build|stb)\b")
@@ -31,14 +21,34 @@ DEVICE_HEADER = re.compile(r"(SDL|GLES\d*|GL|EGL|AL|X11|curl|freetype|ft2build|s
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 
-def violations(root):
+def read_layers(text):
+    """{layer: every layer that it may include} from the lines 'layer: linked layers...' that the build writes."""
+    links = {}
+    for line in text.splitlines():
+        layer, _, linked = line.partition(":")
+        links[layer.strip()] = linked.split()
+    allowed = {}
+
+    def reach(layer):
+        if layer not in allowed:
+            allowed[layer] = set()
+            for used in links[layer]:
+                allowed[layer] |= {used} | reach(used)
+        return allowed[layer]
+
+    for layer in links:
+        reach(layer)
+    return allowed
+
+
+def violations(root, allowed):
     """Lists 'file:line: reason' for every include in the tree under root that breaks the layer rule."""
     found = []
     for path in sorted(root.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         folder = path.relative_to(root).parts[0]
-        if folder not in ALLOWED:
+        if folder not in allowed:
             if len(path.relative_to(root).parts) > 1:
                 found.append(f"{path.relative_to(root)}: the folder '{folder}' is in no layer")
             continue
@@ -48,16 +58,48 @@ def violations(root):
             line = text.count("\n", 0, match.start()) + 1
             where = f"{path.relative_to(root)}:{line}"
             first = target.split("/")[0]
-            if first in ALLOWED and first != folder and first not in ALLOWED[folder]:
+            if first in allowed and first != folder and first not in allowed[folder]:
                 found.append(f"{where}: '{folder}' may not include '{target}'")
             elif folder != "backend" and DEVICE_HEADER.match(target):
                 found.append(f"{where}: only the backend may include '{target}'")
     return found
 
 
+def guide_order(text):
+    """The folders of the guide's table of layers, in the order written."""
+    section = text.split("\n## Layers\n", 1)[1].split("\n## ", 1)[0]
+    return re.findall(r"^\| `(\w+)/` \|", section, re.MULTILINE)
+
+
+# A table of the build's form for the cases below, so that they hold whatever the build links.
+FIXTURE = """platform:
+game: platform
+fight: game
+menus: fight
+legacy: game
+backend: platform
+app: menus legacy backend
+"""
+
+
 class Layers(unittest.TestCase):
+    table = None  # The build's table, from the command line.
+
     def test_the_sources_include_only_lower_layers(self):
-        self.assertEqual(violations(SOURCES), [])
+        self.assertEqual(violations(SOURCES, read_layers(self.table)), [])
+
+    def test_the_guide_lists_every_layer_below_those_it_uses(self):
+        allowed = read_layers(self.table)
+        order = guide_order(GUIDE.read_text(encoding="utf-8"))
+        self.assertEqual(sorted(order), sorted(allowed))
+        for i, layer in enumerate(order):
+            self.assertLessEqual(allowed[layer], set(order[:i]), f"{layer} stands above a layer that it uses")
+
+    def test_a_layer_may_include_what_its_links_link(self):
+        allowed = read_layers(FIXTURE)
+        self.assertEqual(allowed["menus"], {"fight", "game", "platform"})
+        self.assertEqual(allowed["app"], {"menus", "fight", "game", "platform", "legacy", "backend"})
+        self.assertEqual(allowed["platform"], set())
 
     def test_an_upward_include_is_found(self):
         cases = [
@@ -72,7 +114,7 @@ class Layers(unittest.TestCase):
                 path = Path(folder, file)
                 path.parent.mkdir(parents=True)
                 path.write_text(f'#pragma once\n{include}\n#include "platform/core/Ref.h"\n')
-                found = violations(Path(folder))
+                found = violations(Path(folder), read_layers(FIXTURE))
                 self.assertEqual(len(found), 1, found)
                 self.assertIn(reason, found[0])
 
@@ -81,14 +123,17 @@ class Layers(unittest.TestCase):
             files = {
                 "app/main.cpp": '#include "backend/Window.h"\n#include "menus/MenusTypes.h"\n',
                 "backend/Window.cpp": "#include <SDL.h>\n#include <GLES3/gl3.h>\n",
-                "menus/Shop.cpp": '#include "menus/Shop.h"\n#include "commands/Run.h"\n#include <vector>\n',
+                "menus/Shop.cpp": '#include "menus/Shop.h"\n#include "platform/core/Ref.h"\n#include <vector>\n',
                 "platform/core/Ref.h": "#include <fmt/core.h>\n#include <glm/glm.hpp>\n",
             }
             for file, text in files.items():
                 Path(folder, file).parent.mkdir(parents=True, exist_ok=True)
                 Path(folder, file).write_text(text)
-            self.assertEqual(violations(Path(folder)), [])
+            self.assertEqual(violations(Path(folder), read_layers(FIXTURE)), [])
 
 
 if __name__ == "__main__":
-    sys.exit(unittest.main())
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    Layers.table = Path(sys.argv[1]).read_text(encoding="utf-8")
+    sys.exit(unittest.main(argv=sys.argv[:1] + sys.argv[2:]))
