@@ -56,6 +56,22 @@ function(arvend_write_layers file)
     file(CONFIGURE OUTPUT ${file} CONTENT "${table}")
 endfunction()
 
+# arvend_services(<target> <interface|class> <declaration> <outputs>...): the target's part of the services declared in
+# one line for each member, written to the outputs under the build's generated folder.
+function(arvend_services target part declaration)
+    set(generator ${PROJECT_SOURCE_DIR}/tools/generate_services.py)
+    cmake_path(ABSOLUTE_PATH declaration)
+    set(outputs ${ARGN})
+    list(TRANSFORM outputs PREPEND ${PROJECT_BINARY_DIR}/generated/)
+    cmake_path(GET declaration FILENAME name)
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND Python3::Interpreter ${generator} --only ${part} ${declaration} ${outputs}
+        DEPENDS ${generator} ${declaration}
+        COMMENT "Generating the ${part} of ${name}")
+    target_sources(${target} PRIVATE ${outputs})
+endfunction()
+
 # arvend_content(<target> <source folder> <output folder>): compiles the Jsonnet files that have changed.
 function(arvend_content target source output)
     add_custom_target(${target} ALL

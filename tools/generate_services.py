@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the services whose members follow one pattern, from one line for each member.
 
-usage: generate_services.py DECLARATION_FILE INTERFACE_HEADER CLASS_HEADER [CLASS_SOURCE]
+usage: generate_services.py [--only interface|class] DECLARATION_FILE INTERFACE_HEADER CLASS_HEADER [CLASS_SOURCE]
 
 A `.tuning` file lists the tuning values: it gives the fields of `GameTuning`, their field list, and the getters, of
 which those marked `service` form the interface `IGameConfigValues`. A `.commands` file lists the commands: it gives
 the interface `ICmdEntService`, the class `CmdEntService` and the bodies that only issue components. Each file says
 how its lines read; docs/architecture.md shows an example of each.
+
+The interface and the class belong to different libraries, so each library's build asks for its own part with
+`--only`, and names only that part's files: the interface header, or the class header and the class source.
 """
 
 import re
@@ -303,9 +306,17 @@ def commands_source(source, header, commands):
 
 
 def main(arguments):
-    if len(arguments) not in (3, 4):
+    only = None
+    if arguments[:1] == ["--only"]:
+        only, arguments = (arguments[1:2] or [""])[0], arguments[2:]
+        if only not in ("interface", "class"):
+            sys.exit(__doc__)
+    if len(arguments) < 2:
         sys.exit(__doc__)
     source, outputs = Path(arguments[0]), [Path(a) for a in arguments[1:]]
+    # The files of the part asked for, in the order of the usage line; the interface is the first of all.
+    first = {None: 0, "interface": 0, "class": 1}[only]
+    named = dict(zip(range(first, first + len(outputs)), outputs))
     shown = "src/" + "/".join(source.resolve().parts[-3:])
     try:
         if source.suffix == ".tuning":
@@ -313,7 +324,7 @@ def main(arguments):
             texts = [tuning_interface(shown, values), tuning_class(shown, includes, values)]
         elif source.suffix == ".commands":
             commands = parse_commands(source)
-            header = "/".join(outputs[1].parts[-3:])
+            header = "/".join(named[1].parts[-3:]) if 1 in named else ""
             texts = [
                 commands_interface(shown, commands),
                 commands_class(shown, commands),
@@ -323,8 +334,9 @@ def main(arguments):
             raise DeclarationError(f"{source.name}: no kind of declaration ends in '{source.suffix}'")
     except DeclarationError as error:
         sys.exit(f"error: {error}")
+    texts = {None: texts, "interface": texts[:1], "class": texts[1:]}[only]
     if len(outputs) != len(texts):
-        sys.exit(f"error: {source.name} gives {len(texts)} files")
+        sys.exit(f"error: {'the ' + only + ' of ' if only else ''}{source.name} gives {len(texts)} files")
     for path, lines in zip(outputs, texts):
         write(path, lines)
 

@@ -1,4 +1,4 @@
-// The game's tuning. What is not set here keeps its default from src/game/config/GameConfig.tuning.
+// The game's tuning. What is not set here keeps its default from src/ecs/services/GameConfig.tuning.
 {
   type: 'GameConfig_SObj',
   Value: (import 'config/economy.libsonnet') {

@@ -92,6 +92,28 @@ class WrittenServices(unittest.TestCase):
             )
             self.assertNotIn("NoMoney", source)
 
+    def test_each_part_alone_is_written_as_in_the_whole(self):
+        cases = [
+            ("a.tuning", "include <x.h>\nservice float _a = 1\ngetter int _b = 2\n", ["I.h"], ["T.h"]),
+            ("a.commands", "Win  WinComponent\nLose  by_hand\n", ["I.h"], ["C.h", "C.cpp"]),
+        ]
+        for name, text, interface, implementation in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                source = Path(folder, name)
+                source.write_text(text)
+
+                def run(where, only, files):
+                    # Under folders of the build's shape, so that the source includes its header by the same path.
+                    paths = [Path(folder, where, "lib", "generated", file) for file in files]
+                    options = ["--only", only] if only else []
+                    ran = subprocess.run([sys.executable, GENERATOR, *options, source, *paths], capture_output=True)
+                    self.assertEqual(ran.returncode, 0, ran.stderr)
+                    return [path.read_text() for path in paths]
+
+                whole = run("whole", None, interface + implementation)
+                parts = run("parts", "interface", interface) + run("parts", "class", implementation)
+                self.assertEqual(parts, whole)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ecs/generated/Entities.h"
-#include "ecs/generated/ICmdEntService.h"  // From src/game/factories/CmdEntService.commands.
+#include "ecs/generated/ICmdEntService.h"  // From CmdEntService.commands beside this file.
 
 // The entity factory.
 struct IGameEntService {
