@@ -52,10 +52,10 @@ void Button_GodMode_MBeh::OnCreate() {
 void Button_GodMode_MBeh::OnButton() {
     IGameConfigService& config = *RunningGame().Services.Config;
     config.DevMenu_IsGodMode(!config.DevMenu_IsGodMode());
-    Refresh();
+    Refresh(config);
 }
 
-void Button_GodMode_MBeh::Refresh() {
+void Button_GodMode_MBeh::Refresh(const IGameConfigService& config) {
     constexpr Color kGreen{0, 1, 0, 1};
-    _button->image()->color = RunningGame().Services.Config->DevMenu_IsGodMode() ? kGreen : Math::kWhite;
+    _button->image()->color = config.DevMenu_IsGodMode() ? kGreen : Math::kWhite;
 }

@@ -66,9 +66,9 @@ public:
     FIELDS(_button)
 
     void OnButton();
-    void Refresh();
+    void Refresh(const IGameConfigService& config);
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override { Refresh(*RunningGame().Services.Config); }
 };

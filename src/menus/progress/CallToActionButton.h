@@ -1,6 +1,7 @@
 // A menu button that calls for attention while something waits for the player behind it.
 #pragma once
 
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 
 class CallToActionButton : public Behaviour, public IRefresh2 {
@@ -9,9 +10,11 @@ public:
     CommandList _regularCommands;
     FIELDS(_callToActionCommands, _regularCommands)
 
-    void Refresh() override { CfCmd_Extensions::Run(IsWaiting() ? _callToActionCommands : _regularCommands); }
+    void Refresh() override {
+        CfCmd_Extensions::Run(IsWaiting(RunningGame()) ? _callToActionCommands : _regularCommands);
+    }
 
 protected:
-    virtual bool IsWaiting() = 0;
+    virtual bool IsWaiting(Contexts& contexts) = 0;
     void OnEnable() override { Refresh(); }
 };

@@ -48,8 +48,9 @@ void FortuneWheel_MBeh::Spin(Contexts& contexts) {
 }
 
 void FortuneWheel_MBeh::OnSuccess() {
-    RunningGame().Services.WmLayer->BlockInput(kAdReason, false);
-    Spin([this] { OnSpinComplete(); });
+    Contexts& contexts = RunningGame();
+    contexts.Services.WmLayer->BlockInput(kAdReason, false);
+    Spin(contexts, [this] { OnSpinComplete(); });
 }
 
 void FortuneWheel_MBeh::OnAdFailed() {
@@ -62,9 +63,8 @@ void FortuneWheel_MBeh::OnAdFailed() {
     contexts.Services.WmLayer->ShowLayer(UiNodeIds::Modal);
 }
 
-void FortuneWheel_MBeh::Spin(std::function<void()> onComplete) {
+void FortuneWheel_MBeh::Spin(Contexts& contexts, std::function<void()> onComplete) {
     if (_isSpinning || !hasPrizes()) return;
-    Contexts& contexts = RunningGame();
     SetSpinning(contexts, true);
 
     const IGameConfigService& config = *contexts.Services.Config;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -39,8 +39,8 @@ public:
     // Shows the advertisement first.
     void Spin(Contexts& contexts);
     // `onComplete` may be empty.
-    void Spin(std::function<void()> onComplete);
-    void SpinDebug() { Spin(nullptr); }
+    void Spin(Contexts& contexts, std::function<void()> onComplete);
+    void SpinDebug() { Spin(RunningGame(), nullptr); }
 
     void OnSuccess();
     void OnAdFailed();

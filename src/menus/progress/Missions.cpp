@@ -105,10 +105,10 @@ void Ui_Achieve_Window_MBeh::Refresh(Contexts& contexts) {
     while (_pagedScroll->pageCount() > pageCount) _pagedScroll->RemoveLastPage();
 }
 
-bool Button_Achievements_MBeh::IsWaiting() {
+bool Button_Achievements_MBeh::IsWaiting(Contexts& contexts) {
     if (!_claimGroup) {
-        _claimGroup = &RunningGame().achieve.GetGroup(
-            AchieveMatcher::Achieve_Complete().NoneOf(AchieveMatcher::Achieve_Claimed()));
+        _claimGroup =
+            &contexts.achieve.GetGroup(AchieveMatcher::Achieve_Complete().NoneOf(AchieveMatcher::Achieve_Claimed()));
         _claimGroup->OnEntityAdded.Add(this, [this](AchieveEntity&) {
             if (object().activeInHierarchy()) Refresh();
         });

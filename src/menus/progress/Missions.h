@@ -58,7 +58,7 @@ private:
 // Calls for attention while a mission can be claimed.
 class Button_Achievements_MBeh : public CallToActionButton {
 private:
-    bool IsWaiting() override;
+    bool IsWaiting(Contexts& contexts) override;
     void OnDestroy() override;
 
     Group<AchieveEntity>* _claimGroup = nullptr;  // Its context outlives every scene.

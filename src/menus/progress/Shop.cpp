@@ -268,7 +268,7 @@ void Ui_Toggle_RandomHelmet_MBeh::Refresh(GameStateContext& state) {
     _icon->color = state.isRandomHelmet().Value ? _colorOn : _colorOff;
 }
 
-bool Button_Shop_MBeh::IsWaiting() { return CanPayForHelmet(RunningGame()); }
+bool Button_Shop_MBeh::IsWaiting(Contexts& contexts) { return CanPayForHelmet(contexts); }
 
 // Character templates
 

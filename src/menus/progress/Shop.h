@@ -121,7 +121,7 @@ private:
 
 // Calls for attention while the player can pay for the next helmet.
 class Button_Shop_MBeh : public CallToActionButton {
-    bool IsWaiting() override;
+    bool IsWaiting(Contexts& contexts) override;
 };
 
 // Character templates by index and by name. No shipped scene has one.
