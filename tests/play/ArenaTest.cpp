@@ -256,9 +256,9 @@ TEST_F(ArenaTest, BothFightersAreInClearViewWheneverTheBarSwings) {
 }
 
 // The narrowest green comes on the giant's turns, where the safe part is split between the two ends, and the giant
-// grows with each blow: a hero who has bought nothing yet meets it at the first arena. There, and on every other bar of
-// that level, the green has to be at least twice as wide as the needle where the needle crosses it, at the ring's inner
-// edge.
+// grows with each blow: a hero who has bought nothing yet meets it at the first arena. There, and on every bar of that
+// level before the chest, the green has to be at least twice as wide as the needle where the needle crosses it, at the
+// ring's inner edge.
 TEST_F(ArenaTest, TheGreenIsTwiceAsWideAsTheNeedleOnEveryBarOfTheFirstArenaUnequipped) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "window");
