@@ -17,21 +17,11 @@ ACCESSOR = {"src/ecs/Contexts.h", "src/ecs/Contexts.cpp"}
 
 # Files that still take an older road, each to be moved onto the accessor or onto a parameter. The list only shrinks.
 NOT_YET_MOVED = {
-    "src/game/audio/AudioPlayers.cpp",
-    "src/game/audio/AudioServices.cpp",
-    "src/game/audio/AudioServices.h",
-    "src/game/factories/GameEnt.cpp",
-    "src/game/gameplay/CoinFlight.cpp",
-    "src/game/gameplay/EnemyPanel.cpp",
-    "src/game/gameplay/EnemyViews.cpp",
-    "src/game/gameplay/Hero.cpp",
     "src/game/online/Ads.cpp",
     "src/game/online/Analytics.cpp",
     "src/game/online/KitStartup.cpp",
     "src/game/online/Leaderboard.cpp",
     "src/game/startup/GameController.h",
-    "src/game/views/AnimatorExtensions.cpp",
-    "src/game/views/ViewParents.cpp",
 }
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")

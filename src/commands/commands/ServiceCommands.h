@@ -2,7 +2,7 @@
 // leaderboard.
 #pragma once
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/gameplay/CoinFlight.h"
 #include "game/ids/Ids.h"
 #include "game/services/TimeService.h"
@@ -109,7 +109,7 @@ struct CfCmd_CoinsMover_Begin : CfCmd_Base {
     Ref<CoinsMover_MBeh> _coinsMover;
     FIELDS(_coinsMover)
 
-    void Run() override { _coinsMover->Begin(); }
+    void Run() override { _coinsMover->Begin(RunningGame()); }
 };
 struct CfCmd_CoinsMover_Begin_MBeh : CfCmd_Base_T_MBeh<CfCmd_CoinsMover_Begin> {};
 

@@ -1,6 +1,7 @@
 // Commands that tell the enemy panel of the moments of the fight.
 #pragma once
 
+#include "ecs/RunningGame.h"
 #include "game/gameplay/EnemyPanel.h"
 #include "game/wiring/Commands.h"
 
@@ -13,7 +14,7 @@ struct CfCmd_EnemyInfo_EnemyChanged : CfCmd_EnemyInfo_Base {
     Ref<IProvider<int>> _enemyIdGamEntProvider;  // The enemy just reached, or -1.
     FIELDS(_enemyInfo, _enemyIdGamEntProvider)
 
-    void Run() override { _enemyInfo->OnPlayerReachedEnemy(_enemyIdGamEntProvider->Get()); }
+    void Run() override { _enemyInfo->OnPlayerReachedEnemy(RunningGame(), _enemyIdGamEntProvider->Get()); }
 };
 struct CfCmd_EnemyInfo_EnemyChanged_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_EnemyChanged> {};
 
@@ -26,7 +27,7 @@ struct CfCmd_EnemyInfo_Enemy_Died : CfCmd_EnemyInfo_Base {
 struct CfCmd_EnemyInfo_Enemy_Died_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_Enemy_Died> {};
 
 struct CfCmd_EnemyInfo_OnContinueBegin : CfCmd_EnemyInfo_Base {
-    void Run() override { _enemyInfo->OnContinueBegin(); }
+    void Run() override { _enemyInfo->OnContinueBegin(RunningGame()); }
 };
 struct CfCmd_EnemyInfo_OnContinueBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnContinueBegin> {};
 

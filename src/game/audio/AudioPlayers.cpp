@@ -1,6 +1,5 @@
 #include "game/audio/AudioPlayers.h"
 
-#include "ecs/Contexts.h"
 #include "game/ids/Ids.h"
 #include "game/services/HelperService.h"
 #include "platform/scene/SingleInstance.h"
@@ -39,7 +38,7 @@ Routine Audio_Player_SourceFade_MBeh::FadeOut() {
 
 void Audio_Player_Random_MBeh::Play(const std::string& soundId, bool) {
     Stop(soundId);
-    _sources.at(services().Random->Range(0, static_cast<int>(_sources.size())))->Play();
+    _sources.at(_contexts.Services.Random->Range(0, static_cast<int>(_sources.size())))->Play();
 }
 
 void Audio_Player_Random_MBeh::Stop(const std::string&) {
@@ -51,7 +50,7 @@ void Audio_Player_Random_MBeh::Stop(const std::string&) {
 void Audio_Player_Random_MBeh::SetAudioClip(Ref<AudioClip>) { throw NotImplementedError(); }
 
 IAudioPlayer& Audio_Player_Switch_PlayerViewRes_MBeh::Current() const {
-    const std::string& look = Utils::StaticPlayer(Contexts::sharedInstance()).player_ViewRes().Value;
+    const std::string& look = Utils::StaticPlayer(_contexts).player_ViewRes().Value;
     if (look == ResIds::Res_Player_Arvend) return *_audio_Arvend;
     if (look == ResIds::Res_Player_Girl) return *_audio_Girl;
     if (look == ResIds::Res_Player_Minotaur) return *_audio_Minotaur;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ecs/RunningGame.h"
 #include "platform/audio/AudioSource.h"
 
 struct IAudioPlayer {
@@ -58,6 +59,9 @@ struct Audio_Player_Random_MBeh : Audio_Player_Base_Mbeh {
     void Play(const std::string& soundId, bool isForce) override;
     void Stop(const std::string& soundId) override;
     void SetAudioClip(Ref<AudioClip> clip) override;
+
+private:
+    Contexts& _contexts = RunningGame();
 };
 
 // Gives each look of the hero a voice of its own.
@@ -73,6 +77,8 @@ struct Audio_Player_Switch_PlayerViewRes_MBeh : Audio_Player_Base_Mbeh {
 
 private:
     [[nodiscard]] IAudioPlayer& Current() const;
+
+    Contexts& _contexts = RunningGame();
 };
 
 // Finds clips by their name.

@@ -8,8 +8,8 @@ namespace {
 constexpr char kSoundVolume[] = "Sound_Volume";
 constexpr char kMusicVolume[] = "Music_Volume";
 
-void Trace(std::string_view pattern, const std::string& soundId) {
-    if (services().Config->IsDebugLogAudio()) Log::Info(Format(pattern, soundId));
+void Trace(Contexts& contexts, std::string_view pattern, const std::string& soundId) {
+    if (contexts.Services.Config->IsDebugLogAudio()) Log::Info(Format(pattern, soundId));
 }
 
 const KvSoundIdToAudioPlayer* FindRow(const KvRows<KvSoundIdToAudioPlayer>& rows, const std::string& soundId,
@@ -24,7 +24,7 @@ const KvSoundIdToAudioPlayer* FindRow(const KvRows<KvSoundIdToAudioPlayer>& rows
 }  // namespace
 
 void MusicService::Play(const std::string& soundId, bool isForce) {
-    Trace("Music play: '{0}'", soundId);
+    Trace(_contexts, "Music play: '{0}'", soundId);
     for (const KvSoundIdToAudioPlayer& row : _sources) {
         if (row.Key() == soundId) {
             row.Value()->Play(soundId, isForce);
@@ -35,7 +35,7 @@ void MusicService::Play(const std::string& soundId, bool isForce) {
 }
 
 void MusicService::Stop(const std::string& soundId) {
-    Trace("Music stop: '{0}'", soundId);
+    Trace(_contexts, "Music stop: '{0}'", soundId);
     for (const KvSoundIdToAudioPlayer& row : _sources) {
         if (row.Key() == soundId) row.Value()->Stop(soundId);
     }
@@ -46,14 +46,12 @@ const KvSoundIdToAudioPlayer* MusicService::Get(const std::string& soundId) cons
 }
 
 void Audio_Ui_Player_MBeh::OnEnable() {
-    Contexts& contexts = Contexts::sharedInstance();
-
-    CmdEntity& commands = contexts.cmd.CreateEntity();
+    CmdEntity& commands = _contexts.cmd.CreateEntity();
     commands.AddCmdAnyAudio_Ui_PlaySoundIdListener(this);
     commands.AddCmdAnyAudio_Ui_StopSoundIdListener(this);
     _cmdAnyListenEnt = commands;
 
-    SettingsEntity& switches = contexts.settings.CreateEntity();
+    SettingsEntity& switches = _contexts.settings.CreateEntity();
     switches.AddAnyMusicOnListener(this);
     switches.AddAnySoundOnListener(this);
     _settingsAnyListenEnt = switches;
@@ -74,14 +72,14 @@ IAudioPlayer* Audio_Ui_Player_MBeh::Find(const std::string& soundId) const {
 void Audio_Ui_Player_MBeh::Play(const std::string& soundId, bool isForce) {
     IAudioPlayer* player = Find(soundId);
     if (!player) return;
-    Trace("Ui audio play: '{0}'", soundId);
+    Trace(_contexts, "Ui audio play: '{0}'", soundId);
     player->Play(soundId, isForce);
 }
 
 void Audio_Ui_Player_MBeh::Stop(const std::string& soundId) {
     IAudioPlayer* player = Find(soundId);
     if (!player) return;
-    Trace("Ui audio stop: '{0}'", soundId);
+    Trace(_contexts, "Ui audio stop: '{0}'", soundId);
     player->Stop(soundId);
 }
 
@@ -107,7 +105,7 @@ void Audio_Ui_Player_MBeh::OnAnySoundOn(SettingsEntity&, bool isOn) { SetAudible
 void Audio_Ui_Player_MBeh::OnAnyMusicOn(SettingsEntity&, bool isOn) { SetAudible(kMusicVolume, isOn); }
 
 void Audio_Ui_Player_MBeh::ApplySwitches() {
-    SettingsContext& settings = Contexts::sharedInstance().settings;
+    SettingsContext& settings = _contexts.settings;
     SetAudible(kSoundVolume, settings.soundOn().Value);
     SetAudible(kMusicVolume, settings.musicOn().Value);
 }

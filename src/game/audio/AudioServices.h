@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ecs/Contexts.h"
 #include "ecs/EntityIds.h"
+#include "ecs/RunningGame.h"
 #include "game/audio/AudioPlayers.h"
 #include "game/config/KeyValueRows.h"
 #include "game/util/Reasons.h"
@@ -26,7 +26,10 @@ struct MusicService : Behaviour, IMusicService {
     // Logs an id without a row, and answers with null.
     [[nodiscard]] const KvSoundIdToAudioPlayer* Get(const std::string& soundId) const;
 
-    void OnCreate() override { services().Music = this; }
+    void OnCreate() override { _contexts.Services.Music = this; }
+
+private:
+    Contexts& _contexts = RunningGame();
 };
 
 // Plays the short sounds, and keeps the mixer in step with the music and sound switches. An id without a row is logged.
@@ -58,7 +61,7 @@ public:
     void OnAnyMusicOn(SettingsEntity& entity, bool isOn) override;
 
 protected:
-    void OnCreate() override { services().AudioUi = this; }
+    void OnCreate() override { _contexts.Services.AudioUi = this; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -66,6 +69,8 @@ private:
     [[nodiscard]] IAudioPlayer* Find(const std::string& soundId) const;
     void SetAudible(const char* parameter, bool isAudible);
     void ApplySwitches();
+
+    Contexts& _contexts = RunningGame();
 
     // The two entities that carry its listeners.
     KeptEntity<CmdEntity> _cmdAnyListenEnt;

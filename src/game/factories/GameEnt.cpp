@@ -10,8 +10,7 @@
 
 namespace {
 
-void OnSceneLoaded(Scene& scene) {
-    Contexts& contexts = Contexts::sharedInstance();
+void OnSceneLoaded(Contexts& contexts, Scene& scene) {
     // A copy, because creating entities can add and move roots.
     for (const Ref<SceneObject>& root : std::vector(scene.roots)) {
         for (const Ref<IRefresh>& refresh : root->FindAll<IRefresh>()) refresh->Refresh(contexts);
@@ -36,7 +35,9 @@ std::vector<GameEntity*> CreateFromResource(Contexts& contexts, const std::strin
 
 }  // namespace
 
-void GameEnt::InitSceneEntsLoader() { Scenes::loaded().Add(OnSceneLoaded); }
+void GameEnt::InitSceneEntsLoader(Contexts& contexts) {
+    Scenes::loaded().Add([&contexts](Scene& scene) { OnSceneLoaded(contexts, scene); });
+}
 
 std::vector<GameEntity*> GameEnt::CreateEntsFromResId(Contexts& contexts, const std::string& resId,
                                                       Ref<SceneObject>& instance, Ref<SceneObject> parent) {

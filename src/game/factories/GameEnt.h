@@ -6,7 +6,7 @@
 class GameEnt : public Object, public IGameEntService {
 public:
     // From now on the root objects of every scene that is loaded create their entities.
-    static void InitSceneEntsLoader();
+    static void InitSceneEntsLoader(Contexts& contexts);
 
     // Copies the template "resources/<resId>" into `instance` and creates its entities. An unknown id is logged, and
     // gives no object and no entities.

@@ -11,33 +11,33 @@ constexpr float kVanishDistance = 4;
 constexpr float kShrinkStretch = 15;
 }  // namespace
 
-void CoinsMover_MBeh::Begin() {
+void CoinsMover_MBeh::Begin(Contexts& contexts) {
     _corHandle.Stop();
-    _corHandle = Scheduler::Run(Fly(), Segment::GameTime, pin());
+    _corHandle = Scheduler::Run(Fly(contexts), Segment::GameTime, pin());
 }
 
-void CoinsMover_MBeh::SetCoinsCount(int coins) {
-    const int visualCount = services().Config->GetVisualCoinCount(coins);
+void CoinsMover_MBeh::SetCoinsCount(const IGameConfigService& config, int coins) {
+    const int visualCount = config.GetVisualCoinCount(coins);
     _coinValue = visualCount > 0 ? coins / visualCount : 0;
     _coinValueLeftover = coins - _coinValue * visualCount;
     _system->bursts.at(0).count = visualCount;
 }
 
-Routine CoinsMover_MBeh::Fly() {
+Routine CoinsMover_MBeh::Fly(Contexts& contexts) {
     const GameEntity* burst = _entLink->entityAs<GameEntity>();
     if (!burst) throw Error(Describe() + " is linked to no entity");
-    SetCoinsCount(burst->coins().Value);
-    co_await Seconds(services().Config->Coins_DelayMoveToPlayer());
+    SetCoinsCount(*contexts.Services.Config, burst->coins().Value);
+    co_await Seconds(contexts.Services.Config->Coins_DelayMoveToPlayer());
 
     while (true) {
-        GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
-        if (!hero || !MoveCoins(*hero)) co_return;
+        GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
+        if (!hero || !MoveCoins(contexts, *hero)) co_return;
         co_await NextFrame();
     }
 }
 
-bool CoinsMover_MBeh::MoveCoins(GameEntity& hero) {
-    const IGameConfigService& config = *services().Config;
+bool CoinsMover_MBeh::MoveCoins(Contexts& contexts, GameEntity& hero) {
+    const IGameConfigService& config = *contexts.Services.Config;
     const Vec3 target = hero.tr().Value->PosWorld();
     const float step = config.Coins_Speed() * Clock::deltaTime();
 
@@ -55,16 +55,16 @@ bool CoinsMover_MBeh::MoveCoins(GameEntity& hero) {
             coin.remainingLifetime = 0;
             // As coins go, others move up into the first slot; only the first to arrive there brings the leftover.
             const bool isFirstSlot = &coin == _particle.data();
-            Pay(hero, _coinValue + (isFirstSlot ? std::exchange(_coinValueLeftover, 0) : 0));
+            Pay(contexts, hero, _coinValue + (isFirstSlot ? std::exchange(_coinValueLeftover, 0) : 0));
         }
     }
     _system->SetParticles(_particle);
     return isAnyFlying;
 }
 
-void CoinsMover_MBeh::Pay(GameEntity& hero, int coins) {
-    services().AudioUi->Play(SoundIds::Coin_Collect, /*isForce=*/true);
-    GameStateContext& gameState = Contexts::sharedInstance().gameState;
+void CoinsMover_MBeh::Pay(Contexts& contexts, GameEntity& hero, int coins) {
+    contexts.Services.AudioUi->Play(SoundIds::Coin_Collect, /*isForce=*/true);
+    GameStateContext& gameState = contexts.gameState;
     gameState.ReplaceCoins_CollectedInThisLevel(
         Math::SaturatingAdd(gameState.coins_CollectedInThisLevel().Value, coins));
     hero.isCoins_CollectFlag(true);

@@ -15,19 +15,19 @@ public:
     FIELDS(_system, _entLink)
 
     // Starts the flight, in place of a running one. Coins are paid into Coins_CollectedInThisLevel.
-    void Begin();
+    void Begin(Contexts& contexts);
     // Chooses the number of particles for the amount, and shares it out among them.
-    void SetCoinsCount(int coins);
+    void SetCoinsCount(const IGameConfigService& config, int coins);
 
 protected:
     // Coins that are still in the air are lost.
     void OnDisable() override { _corHandle.Stop(); }
 
 private:
-    Routine Fly();
+    Routine Fly(Contexts& contexts);
     // False once no coin is left in the air.
-    bool MoveCoins(GameEntity& hero);
-    void Pay(GameEntity& hero, int coins);
+    bool MoveCoins(Contexts& contexts, GameEntity& hero);
+    void Pay(Contexts& contexts, GameEntity& hero, int coins);
 
     std::vector<Particle> _particle;
     RoutineHandle _corHandle;

@@ -1,5 +1,6 @@
 #include "game/gameplay/EnemyPanel.h"
 
+#include "ecs/RunningGame.h"
 #include "game/ids/Ids.h"
 #include "platform/animation/Timeline.h"
 #include "platform/entities/EntityLink.h"
@@ -13,7 +14,7 @@ void EnemyInfo_MBeh::OnCreate() {
     for (const Ref<KeepRestore_Base_MBeh>& snapshot : _keepRestores) snapshot->Keep();
 }
 
-void EnemyInfo_MBeh::Reset() {
+void EnemyInfo_MBeh::Reset(Contexts& contexts) {
     _icon_Boss->object().SetActive(false);
     for (const Ref<EnemyInfo_PlanetView_MBeh>& icon : _planetIcons) {
         icon->EntId = -1;
@@ -21,8 +22,8 @@ void EnemyInfo_MBeh::Reset() {
     }
     for (const Ref<KeepRestore_Base_MBeh>& snapshot : _keepRestores) snapshot->Restore();
 
-    const std::vector<GameEntity*> planets = CountChain();
-    const bool showPlanets = services().Helper->IsEnemy_CurType(Contexts::sharedInstance(), EnemyTypeIds::Regular);
+    const std::vector<GameEntity*> planets = CountChain(contexts);
+    const bool showPlanets = contexts.Services.Helper->IsEnemy_CurType(contexts, EnemyTypeIds::Regular);
     for (int i = 0; i < _planetsCount; ++i) {
         EnemyInfo_PlanetView_MBeh& icon = *_planetIcons.at(_planetsCount - 1 - i);
         icon.SetIsDead(planets[i]->isDead());
@@ -31,10 +32,10 @@ void EnemyInfo_MBeh::Reset() {
     }
 }
 
-std::vector<GameEntity*> EnemyInfo_MBeh::CountChain() {
+std::vector<GameEntity*> EnemyInfo_MBeh::CountChain(Contexts& contexts) {
     std::vector<GameEntity*> planets;
     _bossCount = 0;
-    for (const Ref<EntityLink>& link : services().CurMap->GetEnemyEntLinks()) {
+    for (const Ref<EntityLink>& link : contexts.Services.CurMap->GetEnemyEntLinks()) {
         GameEntity* enemy = link ? link->entityAs<GameEntity>() : nullptr;
         if (!enemy) continue;
         if (enemy->isEnemy_Boss()) {
@@ -50,8 +51,8 @@ std::vector<GameEntity*> EnemyInfo_MBeh::CountChain() {
     return planets;
 }
 
-void EnemyInfo_MBeh::OnFirstEnemy() {
-    Reset();
+void EnemyInfo_MBeh::OnFirstEnemy(Contexts& contexts) {
+    Reset(contexts);
     _uiView->Show();
     if (_planetsCount > 0) _command_PlanetsShow->Run();
     if (_bossCount == 0) return;
@@ -59,9 +60,9 @@ void EnemyInfo_MBeh::OnFirstEnemy() {
     _command_BossIcons_Show->Run();
 }
 
-void EnemyInfo_MBeh::OnPlayerReachedEnemy(int enemyId) {
+void EnemyInfo_MBeh::OnPlayerReachedEnemy(Contexts& contexts, int enemyId) {
     if (enemyId == -1) return;
-    GameEntity* enemy = Contexts::sharedInstance().game.GetEntityWithId(enemyId);
+    GameEntity* enemy = contexts.game.GetEntityWithId(enemyId);
     if (!enemy) throw Error("There is no enemy " + std::to_string(enemyId));
 
     const bool isBoss = enemy->isEnemy_Boss();
@@ -72,7 +73,7 @@ void EnemyInfo_MBeh::OnPlayerReachedEnemy(int enemyId) {
     }
 
     if (enemy->enemy_Index().Value == 0) {
-        OnFirstEnemy();
+        OnFirstEnemy(contexts);
     } else if (isBoss && _planetsCount > 0) {
         _command_FromPlanetsToBoss->Run();
     }
@@ -84,11 +85,10 @@ void EnemyInfo_MBeh::OnEnemy_Died(int enemyId) {
     }
 }
 
-void EnemyInfo_MBeh::OnContinueBegin() {
-    Reset();
+void EnemyInfo_MBeh::OnContinueBegin(Contexts& contexts) {
+    Reset(contexts);
     _uiView->Show();
 
-    Contexts& contexts = Contexts::sharedInstance();
     IHelperService& helper = *contexts.Services.Helper;
     if (helper.IsEnemy_CurType(contexts, EnemyTypeIds::Regular)) {
         _command_PlanetsShow->Run();

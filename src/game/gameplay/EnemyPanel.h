@@ -49,14 +49,14 @@ public:
     FIELDS(_planetIcons, _icon_Boss, _barHp, _subHp, _command_BossIcons_Show, _command_PlanetsShow,
            _command_FromPlanetsToBoss, _command_Hide, _uiView, _keepRestoreParent)
 
-    void OnPlayerReachedEnemy(int enemyId);
+    void OnPlayerReachedEnemy(Contexts& contexts, int enemyId);
     void OnEnemy_Died(int enemyId);
-    void OnFirstEnemy();
-    void OnContinueBegin();
+    void OnFirstEnemy(Contexts& contexts);
+    void OnContinueBegin(Contexts& contexts);
     void OnPlayer_Died() { _command_Hide->Run(); }
 
     // Builds the panel anew from the current chain.
-    void Reset();
+    void Reset(Contexts& contexts);
     // There is nothing to bring up to date between the calls above.
     void Refresh() {}
 
@@ -65,7 +65,7 @@ protected:
 
 private:
     // Binds the boss icon, and answers with the regular enemies that get an icon, in chain order.
-    std::vector<GameEntity*> CountChain();
+    std::vector<GameEntity*> CountChain(Contexts& contexts);
 
     std::vector<Ref<KeepRestore_Base_MBeh>> _keepRestores;
     int _planetsCount = 0;

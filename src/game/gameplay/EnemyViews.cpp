@@ -1,5 +1,6 @@
 #include "game/gameplay/EnemyViews.h"
 
+#include "ecs/RunningGame.h"
 #include "game/views/TimelineDirectorExtensions.h"
 #include "platform/tween/Tween.h"
 
@@ -36,11 +37,11 @@ void BossHands_MBeh::OnStepI() {
         this, [this] { return static_cast<float>(_directorHands->time() / _directorHands->duration()); },
         [this](float time) { PlaceAtNormalized(_directorHands, time); }, CalcLerpT(step, total), _moveSec);
     const Sequence sequence = Tweens::NewSequence().Append(closeIn);
-    if (step >= total - 1) sequence.AppendCallback([this] { Strike(); });
+    if (step >= total - 1) sequence.AppendCallback([this] { Strike(RunningGame()); });
 }
 
-void BossHands_MBeh::Strike() {
-    if (GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance())) hero->isDead(true);
+void BossHands_MBeh::Strike(Contexts& contexts) {
+    if (GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts)) hero->isDead(true);
     _directorHands->realTime = false;
     _directorHands->Play();
 }

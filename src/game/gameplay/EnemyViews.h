@@ -30,7 +30,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void Strike();
+    void Strike(Contexts& contexts);
 
     float _hitNormalized = 0;
     int _curI = 0;              // The step last shown.

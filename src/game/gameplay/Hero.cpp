@@ -1,5 +1,6 @@
 #include "game/gameplay/Hero.h"
 
+#include "ecs/RunningGame.h"
 #include "game/ids/Ids.h"
 #include "game/wiring/GameObjProvider.h"
 #include "platform/entities/EntityLink.h"
@@ -11,7 +12,7 @@ constexpr float kLongestStepSeconds = 0.05f;
 }  // namespace
 
 void PlayerMover_MBeh::Update() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     if (!contexts.gameState.game_Active().Value && !contexts.gameState.isGameWin_Running()) return;
 
     // A hero who has been destroyed leaves his object behind until the scene is reloaded.
@@ -41,9 +42,10 @@ void PlayerMover_MBeh::SetPlayerPosYToTimeScalePoint(Contexts& contexts) {
 }
 
 void PlayerStartPos_MBeh::OnStart() {
-    GameEntity* hero = services().Helper->GetCurPlayerEnt(Contexts::sharedInstance());
+    Contexts& contexts = RunningGame();
+    GameEntity* hero = contexts.Services.Helper->GetCurPlayerEnt(contexts);
     if (!hero) throw Error("There is no hero to place");
     hero->tr().Value->PosWorld(_posIntro->position());
 }
 
-void GamePosRoot_MBeh::OnCreate() { Contexts::sharedInstance().gameState.ReplaceGame_RootPos(object().position()); }
+void GamePosRoot_MBeh::OnCreate() { RunningGame().gameState.ReplaceGame_RootPos(object().position()); }

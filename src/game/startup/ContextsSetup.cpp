@@ -15,7 +15,7 @@
 #include "game/views/ViewService.h"
 
 void ContextsExtensions2::Init(Contexts& contexts) {
-    GameEnt::InitSceneEntsLoader();
+    GameEnt::InitSceneEntsLoader(contexts);
     EntId::SubscribeId(contexts);
 
     // A trigger dies with a game entity, but never takes one with it.

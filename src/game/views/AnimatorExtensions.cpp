@@ -58,10 +58,10 @@ Routine PlayAndOnComplete(Ref<Animator> animator, std::string stateName, int lay
     onComplete();
 }
 
-Routine BlockInput(float seconds, std::string reason) {
-    services().WmLayer->BlockInput(reason, true);
+Routine BlockInput(Contexts& contexts, float seconds, std::string reason) {
+    contexts.Services.WmLayer->BlockInput(reason, true);
     co_await Seconds(seconds);
-    services().WmLayer->BlockInput(reason, false);
+    contexts.Services.WmLayer->BlockInput(reason, false);
 }
 
 float CalcAnimDurationSec(const AnimatorStateInfo& state) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ecs/Contexts.h"
 #include "platform/animation/Animator.h"
 #include "platform/time/Routine.h"
 
@@ -26,7 +27,7 @@ Routine PlayAndOnComplete(Ref<Animator> animator, std::string stateName, int lay
                           std::function<void()> onComplete);
 
 // For the scheduler. Blocks the interface's input for a while.
-Routine BlockInput(float seconds, std::string reason);
+Routine BlockInput(Contexts& contexts, float seconds, std::string reason);
 
 [[nodiscard]] float CalcAnimDurationSec(const AnimatorStateInfo& state);
 

@@ -1,5 +1,6 @@
 #include "game/views/ViewParents.h"
 
+#include "ecs/RunningGame.h"
 #include "platform/scene/SingleInstance.h"
 
 Ref<ViewParents> ViewParents::Instance() { return SingleInstance<ViewParents>::Get(); }
@@ -14,7 +15,7 @@ void ViewParents::OnCreate() {
     if (const Ref<ViewParents> other = Instance(); other && other.get() != this) return object().Destroy();
     SingleInstance<ViewParents>::Set(this);
 
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = RunningGame();
     for (const auto& [key, view] : _viewParentEntries.Dict()) {
         GameEntity& ent = contexts.game.CreateEntity();
         ent.AddViewParentKey(key);
@@ -30,5 +31,6 @@ Ref<SceneObject> ViewParentService::Get(const std::string& viewParentKey) {
 }
 
 void ViewKey_Set_MBeh::RegisterAt(Moment now) {
-    if (now == _call && services().ViewParents) services().ViewParents->Set(_viewKey, object());
+    if (now != _call) return;
+    if (const Ref<IViewParentService>& parents = RunningGame().Services.ViewParents) parents->Set(_viewKey, object());
 }

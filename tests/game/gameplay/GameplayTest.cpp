@@ -69,7 +69,7 @@ struct CoinFlightTest : GameplayTest {
         burst.AddCoins(coins);
         const Ref<SceneObject> view = Place("Coins");
         LinkEntity(*view, burst);
-        view->Get<CoinsMover_MBeh>()->Begin();
+        view->Get<CoinsMover_MBeh>()->Begin(contexts());
         return view->Get<CoinsMover_MBeh>();
     }
     static int collected() { return state().coins_CollectedInThisLevel().Value; }
@@ -91,7 +91,7 @@ TEST_F(CoinFlightTest, AFinishedFlightPaysExactlyItsCoins) {
 
 TEST_F(CoinFlightTest, CoinsInTheAirAreLostWithTheirViewOrTheHero) {
     const Ref<CoinsMover_MBeh> mover = Launch(23);
-    mover->Begin();
+    mover->Begin(contexts());
     mover->SetEnabled(false);
     StepSeconds(2);
     EXPECT_EQ(collected(), 0);
@@ -181,7 +181,7 @@ struct EnemyPanelTest : GameplayTest {
     }
     void Reach(GameEntity& enemy) {
         game().ReplaceEnemy_Cur(enemy.id().Value);
-        panel->OnPlayerReachedEnemy(enemy.id().Value);
+        panel->OnPlayerReachedEnemy(contexts(), enemy.id().Value);
     }
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
@@ -211,7 +211,7 @@ TEST_F(EnemyPanelTest, IconsShowTheEnemiesThatWereCountedFromTheEndOfTheRow) {
     panel->OnEnemy_Died(first.id().Value);
     EXPECT_TRUE(panel->_planetIcons[1]->Anim_Dead()->isPlaying());
     Reach(second);
-    panel->OnContinueBegin();
+    panel->OnContinueBegin(contexts());
     EXPECT_EQ(panel->_planetIcons[1]->_icon->color, Math::kBlack);
     EXPECT_EQ(panel->_planetIcons[0]->_icon->color, Math::kWhite);
 
