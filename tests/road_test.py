@@ -16,13 +16,7 @@ FOLDERS = ("src", "tests", "tools", "bench")
 ACCESSOR = {"src/ecs/Contexts.h", "src/ecs/Contexts.cpp"}
 
 # Files that still take an older road, each to be moved onto the accessor or onto a parameter. The list only shrinks.
-NOT_YET_MOVED = {
-    "src/game/online/Ads.cpp",
-    "src/game/online/Analytics.cpp",
-    "src/game/online/KitStartup.cpp",
-    "src/game/online/Leaderboard.cpp",
-    "src/game/startup/GameController.h",
-}
+NOT_YET_MOVED = set()
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")
 

@@ -31,7 +31,7 @@ std::string AdService_MBeh::AdSdkAppKey() { return AdIds::AdKeyAndroid(); }
 
 void AdService_MBeh::OnCreate() {
     InitAds();
-    services().Ad = this;
+    _contexts.Services.Ad = this;
 }
 
 void AdService_MBeh::OnPause(bool paused) { Kit().OnApplicationPause(paused); }
@@ -73,15 +73,15 @@ void AdService_MBeh::InitAds() {
 
 void AdService_MBeh::AdPauseGame(bool isPause, const std::string& reason) {
     Trace(Format("AdPauseGame: {0}, {1}", isPause, reason));
-    services().AudioUi->Block(reason, isPause);
-    services().Time->Pause(isPause, kReason);
+    _contexts.Services.AudioUi->Block(reason, isPause);
+    _contexts.Services.Time->Pause(isPause, kReason);
 }
 
 void AdService_MBeh::CountPerformedAd() {
-    AnalyticsContext& analytics = Contexts::sharedInstance().analytics;
+    AnalyticsContext& analytics = _contexts.analytics;
     const int count = Math::SaturatingAdd(analytics.ad_Performed_Count().Value, 1);
     analytics.ReplaceAd_Performed_Count(count);
-    services().Analytics->TrySendAdPerformed(count);
+    _contexts.Services.Analytics->TrySendAdPerformed(count);
 }
 
 void AdService_MBeh::Trace(const std::string& line) const {
@@ -97,7 +97,7 @@ void AdService_MBeh::Rewarded_Show(const std::string& placement, std::function<v
     if (IsEditor()) return CallIfSet(Input::IsKeyHeld(Key::Shift) ? onFail : onSuccess);
     if (_rewarded_IsPending || !Rewarded_IsAvailable()) return CallIfSet(onFail);
 
-    services().WmLayer->BlockInput(kReason, true);
+    _contexts.Services.WmLayer->BlockInput(kReason, true);
     _rewarded_IsPending = true;
     _rewarded_Result_Success = false;
     _rewarded_LastShowPlacement = placement;
@@ -106,12 +106,12 @@ void AdService_MBeh::Rewarded_Show(const std::string& placement, std::function<v
 
     AdPauseGame(true, Rewarded);
     Kit().ShowRewardedVideo();
-    services().Analytics->Send_rewarded_show(placement);
+    _contexts.Services.Analytics->Send_rewarded_show(placement);
 }
 
 void AdService_MBeh::OnRewardedVideoAvailabilityChangedEvent(bool isAvailable) {
     Trace(Format("OnRewardedVideoAvailabilityChangedEvent: {0}", isAvailable));
-    Contexts::sharedInstance().gameState.ReplaceAd_Reward_Available(isAvailable);
+    _contexts.gameState.ReplaceAd_Reward_Available(isAvailable);
 }
 
 void AdService_MBeh::OnRewardedVideoAdEndedEvent() {
@@ -133,7 +133,7 @@ void AdService_MBeh::OnRewardedVideoAdClosedEvent() {
 void AdService_MBeh::FinishClosedVideo() {
     Trace("OnRewardedVideoAdClosedEvent");
     AdPauseGame(false, Rewarded);
-    services().Analytics->Send_rewarded_closed(_rewarded_LastShowPlacement);
+    _contexts.Services.Analytics->Send_rewarded_closed(_rewarded_LastShowPlacement);
     AnswerRequest(_rewarded_Result_Success);
 }
 
@@ -145,7 +145,7 @@ void AdService_MBeh::OnRewardedVideoAdShowFailedEvent(const kits::AdError& error
     const std::string placement = _rewarded_LastShowPlacement;
     AdPauseGame(false, Rewarded);
     AnswerRequest(false);
-    services().Analytics->Send_rewarded_failed(placement, error.description);
+    _contexts.Services.Analytics->Send_rewarded_failed(placement, error.description);
 }
 
 // The request is over before its callback runs, so that the callback can make the next one.
@@ -153,7 +153,7 @@ void AdService_MBeh::AnswerRequest(bool isSuccess) {
     const std::function<void()> onSuccess = std::exchange(_rewarded_Success, nullptr);
     const std::function<void()> onFail = std::exchange(_rewarded_Fail, nullptr);
     _rewarded_IsPending = false;
-    services().WmLayer->BlockInput(kReason, false);
+    _contexts.Services.WmLayer->BlockInput(kReason, false);
     CallIfSet(isSuccess ? onSuccess : onFail);
 }
 
@@ -180,13 +180,13 @@ void AdService_MBeh::OnInterstitialAdLoadFailedEvent(const kits::AdError& error)
 void AdService_MBeh::OnInterstitialAdShowSucceededEvent() {
     Trace("OnInterstitialAdShowSucceededEvent");
     CountPerformedAd();
-    services().Analytics->Send_interstitial_show();
+    _contexts.Services.Analytics->Send_interstitial_show();
 }
 
 void AdService_MBeh::OnInterstitialAdShowFailedEvent(const kits::AdError& error) {
     Trace("OnInterstitialAdShowFailedEvent");
     AdPauseGame(false, Interstitial);
-    services().Analytics->Send_interstitial_failed(error.description);
+    _contexts.Services.Analytics->Send_interstitial_failed(error.description);
 }
 
 void AdService_MBeh::OnInterstitialAdClosedEvent() {
@@ -201,7 +201,7 @@ void AdService_MBeh::Banner_Load() { Kit().LoadBanner(); }
 void AdService_MBeh::Banner_Show() {
     _banner_isDisplayed = true;
     Kit().DisplayBanner();
-    services().Analytics->Send_banner_show();
+    _contexts.Services.Analytics->Send_banner_show();
 }
 
 void AdService_MBeh::Banner_Hide() {
@@ -217,5 +217,5 @@ void AdService_MBeh::OnBannerAdLoadedEvent() {
 }
 
 void AdService_MBeh::OnBannerAdLoadFailedEvent(const kits::AdError& error) {
-    services().Analytics->Send_banner_failed(error.description);
+    _contexts.Services.Analytics->Send_banner_failed(error.description);
 }

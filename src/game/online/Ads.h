@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ecs/RunningGame.h"
 #include "ecs/Services.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Behaviour.h"
@@ -48,6 +49,7 @@ protected:
     void OnPause(bool paused) override;
 
 private:
+    Contexts& _contexts = RunningGame();
     // A kit may call from threads of its own, so each of its events is queued and handled on the main thread.
     template <class... Args>
     void Listen(Event<Args...>& event, void (AdService_MBeh::*handler)(Args...));

@@ -17,15 +17,13 @@ namespace {
 constexpr int64_t kSessionTimeoutMillis = 5 * 60 * 1000;
 constexpr int kAdMilestones[] = {5, 10, 20, 30, 40, 50};
 
-AnalyticsContext& Counters() { return Contexts::sharedInstance().analytics; }
-
 int64_t Now() {
     const auto now = std::chrono::system_clock::now();
     const std::chrono::seconds zoneOffset(fmt::localtime(std::chrono::system_clock::to_time_t(now)).tm_gmtoff);
     return TimeExtensions::GetUnixTimestampMillis(now + zoneOffset);
 }
 
-int LevelNumber() { return Math::SaturatingAdd(services().Helper->GetLevelCurI(Contexts::sharedInstance()), 1); }
+int LevelNumber(Contexts& contexts) { return Math::SaturatingAdd(contexts.Services.Helper->GetLevelCurI(contexts), 1); }
 
 const char* CharacterOf(const std::string& viewRes) {
     if (viewRes == ResIds::Res_Player_Girl) return "girl";
@@ -68,10 +66,10 @@ void AnalyticsService_MBeh::Send_Standard(const std::string& eventName, std::ini
 }
 
 void AnalyticsService_MBeh::AddStandardParams(kits::EventParameters& kvs) const {
-    const GameEntity& player = Utils::StaticPlayer(Contexts::sharedInstance());
+    const GameEntity& player = Utils::StaticPlayer(_contexts);
     kvs.emplace_back("event_timestamp", ToText(Now()));
-    kvs.emplace_back("level_number", ToText(LevelNumber()));
-    kvs.emplace_back("session_id", ToText(Counters().session_I().Value));
+    kvs.emplace_back("level_number", ToText(LevelNumber(_contexts)));
+    kvs.emplace_back("session_id", ToText(_contexts.analytics.session_I().Value));
     kvs.emplace_back("character", CharacterOf(player.player_ViewRes().Value));
     kvs.emplace_back("secs_in_game", ToText(_sec_InSession));
     kvs.emplace_back("coins", ToText(player.coins().Value));
@@ -88,17 +86,17 @@ void AnalyticsService_MBeh::Update() {
     if (Clock::timeScale() > 0) _sec_InSession += Clock::unscaledDeltaTime();
 }
 
-void AnalyticsService_MBeh::OnLoseFocus() { Counters().ReplaceSession_LoseFocus_TimeStamp(Now()); }
+void AnalyticsService_MBeh::OnLoseFocus() { _contexts.analytics.ReplaceSession_LoseFocus_TimeStamp(Now()); }
 
 void AnalyticsService_MBeh::OnGainFocus() {
-    if (Counters().session_LoseFocus_TimeStamp().Value <= Now() - kSessionTimeoutMillis) Session_Increment();
+    if (_contexts.analytics.session_LoseFocus_TimeStamp().Value <= Now() - kSessionTimeoutMillis) Session_Increment();
 }
 
 void AnalyticsService_MBeh::Session_Increment() {
-    AnalyticsContext& counters = Counters();
+    AnalyticsContext& counters = _contexts.analytics;
     const int sessionI = counters.session_I().Value;
     if (sessionI > 0) {
-        Send_session_end(LevelNumber(), counters.session_Level_Attempts_Count().Value,
+        Send_session_end(LevelNumber(_contexts), counters.session_Level_Attempts_Count().Value,
                          counters.session_Level_Revives_Count().Value, counters.level_Attempts_Count().Value,
                          counters.level_Revives_Count().Value);
     }
@@ -157,15 +155,15 @@ void AnalyticsService_MBeh::TrySendAdPerformed(int adPerformedCount) {
 // Levels
 
 void AnalyticsService_MBeh::Send_level_start() {
-    AnalyticsContext& counters = Counters();
+    AnalyticsContext& counters = _contexts.analytics;
     counters.ReplaceLevel_Attempts_Count(Math::SaturatingAdd(counters.level_Attempts_Count().Value, 1));
     counters.ReplaceSession_Level_Attempts_Count(Math::SaturatingAdd(counters.session_Level_Attempts_Count().Value, 1));
     Send_Standard("level_start");
 }
 
 void AnalyticsService_MBeh::Send_level_completed(int coins_plus) {
-    Send_Standard("level_completed", {{"attempts_count", Counters().level_Attempts_Count().Value},
-                                      {"revives_count", Counters().level_Revives_Count().Value},
+    Send_Standard("level_completed", {{"attempts_count", _contexts.analytics.level_Attempts_Count().Value},
+                                      {"revives_count", _contexts.analytics.level_Revives_Count().Value},
                                       {"coins_plus", coins_plus}});
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ecs/RunningGame.h"
 #include "ecs/SystemBases.h"
 #include "game/online/KitStartup.h"
 #include "platform/core/Format.h"
@@ -77,6 +78,7 @@ private:
     void Update() override;
     void SendAndLog(const std::string& eventName);
 
+    Contexts& _contexts = RunningGame();
     kits::EventParameters _sendDict;
     float _sec_InSession = 0;  // Real time, without pauses.
 };

@@ -1,6 +1,6 @@
 #include "game/online/KitStartup.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/online/AdIds.h"
 #include "platform/core/Log.h"
 #include "platform/kits/Analytics.h"
@@ -28,7 +28,9 @@ void SocialSdk_Init_MBeh::InitCallback() {
     }
 }
 
-void SocialSdk_Init_MBeh::OnHideGame(bool isGameShown) { services().Time->Pause(!isGameShown, "SocialSdk_Init_MBeh"); }
+void SocialSdk_Init_MBeh::OnHideGame(bool isGameShown) {
+    RunningGame().Services.Time->Pause(!isGameShown, "SocialSdk_Init_MBeh");
+}
 
 void AttributionSdk_Init_MBeh::Init() {
     kits::Attribution& kit = kits::Attribution::current();

@@ -1,6 +1,6 @@
 #include "game/online/Leaderboard.h"
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "platform/core/Log.h"
 #include "platform/kits/GameServices.h"
 
@@ -13,7 +13,7 @@ kits::GameServices& Client() { return kits::GameServices::current(); }
 }  // namespace
 
 void LeaderboardService::OnCreate() {
-    services().Leaderboard = this;
+    RunningGame().Services.Leaderboard = this;
     Client().Initialize();
 }
 

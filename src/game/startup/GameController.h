@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/config/GameConfig.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerRun.h"
@@ -70,6 +70,6 @@ private:
     FIELDS(_colorsObj, _achieveService, _equipService, _localizeService, _levelRatingService, _prefabHolder,
            _trophiesServiceSObj, _gameConfigObj, _camService, _analyticsService, _levelGenObj)
 
-    Contexts& _contexts = Contexts::sharedInstance();
+    Contexts& _contexts = RunningGame();
     std::unique_ptr<Feature> _systems;  // Set only once start-up has finished.
 };
