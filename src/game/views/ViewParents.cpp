@@ -30,7 +30,7 @@ Ref<SceneObject> ViewParentService::Get(const std::string& viewParentKey) {
     return nullptr;
 }
 
-void ViewKey_Set_MBeh::RegisterAt(Moment now) {
+void ViewKey_Set_MBeh::RegisterAt(Contexts& contexts, Moment now) {
     if (now != _call) return;
-    if (const Ref<IViewParentService>& parents = RunningGame().Services.ViewParents) parents->Set(_viewKey, object());
+    if (const Ref<IViewParentService>& parents = contexts.Services.ViewParents) parents->Set(_viewKey, object());
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "ecs/RunningGame.h"
 #include "game/config/KeyValueRows.h"
 #include "game/wiring/Providers.h"
 #include "platform/scene/SceneObject.h"
@@ -54,7 +54,7 @@ public:
     FIELDS(_viewKey, _call)
 
 private:
-    void OnCreate() override { RegisterAt(Moment::OnCreate); }
-    void OnEnable() override { RegisterAt(Moment::OnEnable); }
-    void RegisterAt(Moment now);
+    void OnCreate() override { RegisterAt(RunningGame(), Moment::OnCreate); }
+    void OnEnable() override { RegisterAt(RunningGame(), Moment::OnEnable); }
+    void RegisterAt(Contexts& contexts, Moment now);
 };
