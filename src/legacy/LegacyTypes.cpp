@@ -199,6 +199,8 @@ void RegisterDormant(TypeRegistry& types) {
 }  // namespace legacy
 
 void RegisterLegacyTypes(TypeRegistry& types) {
+    // Content names the older game's classes apart from the new game's, some of which share their names.
+    const TypeRegistry::Prefix older(types, "legacy");
     legacy::RegisterCore(types);
     legacy::RegisterHero(types);
     legacy::RegisterEnemies(types);

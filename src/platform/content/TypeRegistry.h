@@ -31,32 +31,44 @@ consteval std::string_view SpelledName() {
 }
 }  // namespace detail
 
-// The name by which content knows a class: its own, after its namespace and a dot ("legacy.Model"). The engine's
-// widgets and kits are written everywhere, so their namespaces are left out ("Text", not "ui.Text"), as is an unnamed
-// one.
+// The name by which content knows a class: its own, without the namespaces around it ("Model" for "legacy::Model"),
+// so that a class can move between namespaces and keep its name. A folder may set a prefix before its classes' names.
 template <class T>
 [[nodiscard]] std::string ContentName() {
-    std::string name(detail::SpelledName<T>());
-    for (const std::string_view unsaid : {"{anonymous}::", "(anonymous namespace)::", "ui::", "kits::"}) {
-        if (name.starts_with(unsaid)) name.erase(0, unsaid.size());
-    }
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
+    const std::string_view spelled = detail::SpelledName<T>();
+    const std::size_t scope = spelled.rfind("::");
+    return std::string(scope == std::string_view::npos ? spelled : spelled.substr(scope + 2));
 }
 
 class TypeRegistry {
 public:
     static TypeRegistry& current() { return PerRun<TypeRegistry>(); }
 
-    // A behaviour, an asset or a record that content tags with its type, by its ContentName. A name can be given only
-    // once.
+    // While it lasts, the classes added are known to content after this prefix and a dot ("legacy.Model"): the names
+    // of a folder are said where the folder registers its types, not by the namespace its classes stand in.
+    class Prefix {
+    public:
+        Prefix(TypeRegistry& types, std::string_view prefix) : _types(types), _outer(std::move(types._prefix)) {
+            _types._prefix = std::string(prefix) + ".";
+        }
+        ~Prefix() { _types._prefix = std::move(_outer); }
+        Prefix(const Prefix&) = delete;
+        Prefix& operator=(const Prefix&) = delete;
+
+    private:
+        TypeRegistry& _types;
+        std::string _outer;
+    };
+
+    // A behaviour, an asset or a record that content tags with its type, by its ContentName after the prefix in force.
+    // A name can be given only once.
     template <std::derived_from<Object> T>
     void Add() {
         static_assert(detail::SpelledName<T>().find('<') == std::string_view::npos,
                       "An alias has no name of its own: declare `struct Name : Template<...> {};` instead");
-        Add<T>(ContentName<T>());
+        Add<T>(_prefix + ContentName<T>());
     }
-    // Under another name than its own.
+    // Under another name than its own, whatever the prefix.
     template <std::derived_from<Object> T>
     void Add(std::string_view name) {
         Add(typeid(T),
@@ -118,6 +130,7 @@ private:
 
     void Add(const std::type_info& type, TypeInfo info);
 
+    std::string _prefix;
     std::map<std::string, TypeInfo, std::less<>> _byName;
     std::unordered_map<std::type_index, const TypeInfo*> _byType;
     std::multimap<std::string, OperationInfo, std::less<>> _operations;

@@ -79,10 +79,20 @@ struct ContentTest : EngineTest {
     }
 };
 
-TEST(ContentNameTest, IsTheClassNameAfterItsNamespaceButTheEnginesOwn) {
+TEST(ContentNameTest, IsTheClassNameWhateverItsNamespace) {
     EXPECT_EQ(ContentName<Tuning>(), "Tuning");
-    EXPECT_EQ(ContentName<older::Model>(), "older.Model");
+    EXPECT_EQ(ContentName<older::Model>(), "Model");
     EXPECT_EQ(ContentName<ui::Text>(), "Text");
+}
+
+TEST(ContentNameTest, APrefixNamesTheClassesAddedWhileItLastsAndNoMore) {
+    TypeRegistry types;
+    {
+        const TypeRegistry::Prefix older(types, "older");
+        types.Add<older::Model>();
+    }
+    types.Add<Tuning>();
+    EXPECT_THAT(types.Names(), testing::ElementsAre("Tuning", "older.Model"));
 }
 
 TEST_F(ContentTest, ANameMeansTheNearestObjectSoThatAPieceCanBeUsedTwice) {
