@@ -12,11 +12,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 FOLDERS = ("src", "tests", "tools", "bench")
 
-# Where the older roads may still stand: the accessor's own files.
-ACCESSOR = {"src/ecs/Contexts.h", "src/ecs/Contexts.cpp"}
-
-# Files that still take an older road, each to be moved onto the accessor or onto a parameter. The list only shrinks.
-NOT_YET_MOVED = set()
+# The accessor's own files, the one place where an older road could stand if the accessor were built on it.
+ACCESSOR = {"src/ecs/RunningGame.h", "src/ecs/RunningGame.cpp"}
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")
 
@@ -39,12 +36,7 @@ def uses(root, exempt):
 
 class OneRoad(unittest.TestCase):
     def test_the_game_is_reached_only_through_the_accessor(self):
-        self.assertEqual(uses(ROOT, ACCESSOR | NOT_YET_MOVED), [])
-
-    def test_the_list_of_files_not_yet_moved_holds_only_files_that_still_take_an_older_road(self):
-        still = {use.split(":")[0] for use in uses(ROOT, ACCESSOR)}
-        moved = sorted(NOT_YET_MOVED - still)
-        self.assertEqual(moved, [], "take these off the list")
+        self.assertEqual(uses(ROOT, ACCESSOR), [])
 
     def test_a_use_of_an_older_road_is_found(self):
         cases = {

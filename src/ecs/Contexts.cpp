@@ -1,12 +1,8 @@
 #include "ecs/Contexts.h"
 
-#include "ecs/RunningGame.h"
-
 Contexts::Contexts() { InitializeEntityIndices(); }
 
 Contexts::~Contexts() = default;
-
-Contexts& Contexts::sharedInstance() { return RunningGame(); }
 
 std::array<IContext*, 9> Contexts::allContexts() {
     return std::apply([](auto&... context) { return std::array<IContext*, 9>{&context...}; }, typedContexts());

@@ -14,9 +14,6 @@ public:
     Contexts();
     ~Contexts();
 
-    // Made on first use and kept for the run.
-    static Contexts& sharedInstance();
-
     AchieveContext achieve;      // One entity for each achievement.
     AnalyticsContext analytics;  // Counters and time stamps.
     CmdContext cmd;              // Commands that live for one pass, and their listeners.
@@ -47,6 +44,3 @@ public:
 private:
     void InitializeEntityIndices();  // Generated from the components' key attributes.
 };
-
-// The registry of the shared root.
-inline Services& services() { return Contexts::sharedInstance().Services; }
