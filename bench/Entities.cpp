@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Measure.h"
-#include "ecs/EntityIds.h"
+#include "schema/EntityIds.h"
 
 namespace {
 

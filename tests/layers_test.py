@@ -73,12 +73,12 @@ def guide_order(text):
 
 # A table of the build's form for the cases below, so that they hold whatever the build links.
 FIXTURE = """platform:
-game: platform
-fight: game
+base: platform
+fight: base
 menus: fight
-legacy: game
+older: base
 backend: platform
-app: menus legacy backend
+app: menus older backend
 """
 
 
@@ -97,15 +97,15 @@ class Layers(unittest.TestCase):
 
     def test_a_layer_may_include_what_its_links_link(self):
         allowed = read_layers(FIXTURE)
-        self.assertEqual(allowed["menus"], {"fight", "game", "platform"})
-        self.assertEqual(allowed["app"], {"menus", "fight", "game", "platform", "legacy", "backend"})
+        self.assertEqual(allowed["menus"], {"fight", "base", "platform"})
+        self.assertEqual(allowed["app"], {"menus", "fight", "base", "platform", "older", "backend"})
         self.assertEqual(allowed["platform"], set())
 
     def test_an_upward_include_is_found(self):
         cases = [
             ("fight/hits/Tap.cpp", '#include "menus/windows/Revive.h"', "fight/hits/Tap.cpp:2: 'fight' may not"),
-            ("legacy/Hud.h", '#include "fight/Fighters.h"', "legacy/Hud.h:2: 'legacy' may not"),
-            ("backend/Gl.cpp", "#include <game/Ids.h>", "backend/Gl.cpp:2: 'backend' may not"),
+            ("older/Hud.h", '#include "fight/Fighters.h"', "older/Hud.h:2: 'older' may not"),
+            ("backend/Gl.cpp", "#include <base/Ids.h>", "backend/Gl.cpp:2: 'backend' may not"),
             ("platform/ui/View.h", "  #  include <SDL.h>", "platform/ui/View.h:2: only the backend"),
             ("tools/Thing.h", '#include "platform/core/Ref.h"', "tools/Thing.h: the folder 'tools' is in no layer"),
         ]

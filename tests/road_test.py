@@ -1,4 +1,4 @@
-"""The running game is reached through one accessor, RunningGame() in src/ecs/RunningGame.h, and only where the engine
+"""The running game is reached through one accessor, RunningGame() in src/schema/RunningGame.h, and only where the engine
 calls into the game; everything below takes the game as a parameter. This test fails on any use of the two older roads
 to it, the shared root and the shared registry, outside the accessor's own files.
 """
@@ -13,7 +13,7 @@ ROOT = Path(__file__).resolve().parents[1]
 FOLDERS = ("src", "tests", "tools", "bench")
 
 # The accessor's own files, the one place where an older road could stand if the accessor were built on it.
-ACCESSOR = {"src/ecs/RunningGame.h", "src/ecs/RunningGame.cpp"}
+ACCESSOR = {"src/schema/RunningGame.h", "src/schema/RunningGame.cpp"}
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")
 
@@ -52,8 +52,8 @@ class OneRoad(unittest.TestCase):
 
     def test_other_members_and_the_accessor_pass(self):
         with tempfile.TemporaryDirectory() as folder:
-            Path(folder, "src/game").mkdir(parents=True)
-            Path(folder, "src/game/Thing.cpp").write_text(
+            Path(folder, "src/base").mkdir(parents=True)
+            Path(folder, "src/base/Thing.cpp").write_text(
                 "Contexts& c = RunningGame();\nc.Services.Config;\nregistry.services();\nfoo->services();\n"
             )
             self.assertEqual(uses(Path(folder), set()), [])

@@ -132,7 +132,7 @@ def tuning_interface(source, values):
         "#include <string>",
         "#include <vector>",
         "",
-        '#include "ecs/generated/Entities.h"',
+        '#include "schema/generated/Entities.h"',
         "",
         "enum class Ease;",
         "",
@@ -153,7 +153,7 @@ def tuning_class(source, includes, values):
         "// An unset table acts as an empty one.",
         "#pragma once",
         "",
-        '#include "ecs/services/ConfigService.h"',
+        '#include "schema/services/ConfigService.h"',
     ]
     lines += [f"#include {include}" for include in includes]
     lines += ["", "struct GameTuning : IGameConfigService {"]
@@ -255,7 +255,7 @@ def commands_interface(source, commands):
         "",
         "#include <string>",
         "",
-        '#include "ecs/generated/Entities.h"',
+        '#include "schema/generated/Entities.h"',
         "",
         "struct ICmdEntService {",
         "    virtual ~ICmdEntService() = default;",
@@ -276,7 +276,7 @@ def commands_class(source, commands):
         "// systems see it; one made between passes lives through the whole next pass.",
         "#pragma once",
         "",
-        '#include "ecs/Contexts.h"',
+        '#include "schema/Contexts.h"',
         "",
         "class CmdEntService : public Object, public ICmdEntService {",
         "public:",
@@ -290,7 +290,7 @@ def commands_class(source, commands):
 
 
 def commands_source(source, header, commands):
-    lines = [banner(source), f'#include "{header}"', "", '#include "game/factories/Issue.h"']
+    lines = [banner(source), f'#include "{header}"', "", '#include "base/factories/Issue.h"']
     for command in commands:
         if command.by_hand:
             continue

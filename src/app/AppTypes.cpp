@@ -2,13 +2,13 @@
 
 #include "app/Features.h"
 #include "app/Notices.h"
-#include "commands/CommandsTypes.h"
+#include "base/GameTypes.h"
 #include "fight/FightTypes.h"
-#include "game/GameTypes.h"
-#include "legacy/LegacyTypes.h"
 #include "menus/MenusTypes.h"
+#include "older/OlderTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistry.h"
+#include "wiring/CommandsTypes.h"
 
 void RegisterAllTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
@@ -16,7 +16,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterFightTypes(types);
     RegisterCommandsTypes(types);
     RegisterMenuTypes(types);
-    RegisterLegacyTypes(types);
+    RegisterOlderTypes(types);
     types.Add<NoticeCard>();
     types.Operation("Dismiss", &NoticeCard::Dismiss);
     AssembleGame();

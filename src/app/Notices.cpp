@@ -1,6 +1,6 @@
 #include "app/Notices.h"
 
-#include "game/localization/Localization.h"
+#include "base/localization/Localization.h"
 #include "platform/core/Format.h"
 #include "platform/core/PerRun.h"
 #include "platform/kits/Overlay.h"

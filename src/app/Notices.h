@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include "ecs/Enums.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "schema/Enums.h"
 
 class Engine;
 

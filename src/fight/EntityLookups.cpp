@@ -1,6 +1,6 @@
 #include "fight/EntityLookups.h"
 
-#include "game/wiring/GameObjProvider.h"
+#include "base/wiring/GameObjProvider.h"
 
 GameEntity* FindLivingCurEnemy(Contexts& contexts) {
     GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts);

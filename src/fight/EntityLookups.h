@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "game/ids/Ids.h"
-#include "game/services/HelperService.h"
+#include "base/ids/Ids.h"
+#include "base/services/HelperService.h"
 #include "platform/scene/SceneObject.h"
 
 template <class E>

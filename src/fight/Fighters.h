@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/Ids.h"
 
 inline void SetPlayerState(Contexts& contexts, PlayerState state) { StaticPlayer(contexts).ReplacePlayer_State(state); }
 

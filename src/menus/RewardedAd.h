@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
+#include "schema/Contexts.h"
 
 // Answers through one of the two members, unless the asker is gone by then. A skipped advertisement has failed.
 template <class Asker>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fight/EntityLookups.h"
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Navigation.h"
 #include "support/GameTest.h"

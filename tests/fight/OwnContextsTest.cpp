@@ -1,13 +1,13 @@
-#include "ecs/EntityIds.h"
+#include "base/factories/GameEnt.h"
+#include "base/startup/ContextsSetup.h"
 #include "fight/FightTest.h"
 #include "fight/arena/StandHits.h"
 #include "fight/chain/Approach.h"
 #include "fight/chain/EnemyChain.h"
 #include "fight/hits/Tap.h"
-#include "game/factories/GameEnt.h"
-#include "game/startup/ContextsSetup.h"
 #include "platform/entities/EntityLink.h"
 #include "platform/ui/Image.h"
+#include "schema/EntityIds.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
+#include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
 #include "fight/bar/PowerBar.h"
-#include "game/ids/Ids.h"
 #include "platform/content/Content.h"
 #include "platform/core/Enum.h"
 #include "platform/graphics/Camera.h"

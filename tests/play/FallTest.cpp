@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
+#include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/Ids.h"
 #include "platform/core/Enum.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/time/Clock.h"

@@ -1,8 +1,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "ecs/Contexts.h"
-#include "fight/progress/Upgrades.h"
+#include "fight/meta/Upgrades.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Enum.h"
 #include "platform/storage/Files.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 #include "play/MenusPlayTest.h"
+#include "schema/Contexts.h"
 
 namespace {
 

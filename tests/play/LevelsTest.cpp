@@ -2,10 +2,10 @@
 #include <map>
 #include <set>
 
-#include "ecs/Contexts.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Engine.h"
 #include "play/PlayTest.h"
+#include "schema/Contexts.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ecs/Contexts.h"
-#include "game/config/GameConfig.h"
-#include "game/ids/Ids.h"
+#include "base/config/GameConfig.h"
+#include "base/ids/Ids.h"
 #include "platform/graphics/Camera.h"
 #include "platform/kits/Kit.h"
 #include "platform/kits/Web.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "play/MenusPlayTest.h"
+#include "schema/Contexts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "play/PlayTest.h"
 
 class MenusPlayTest : public PlayTest {

@@ -1,12 +1,12 @@
 // What the older game can do but its shipped scene does not ask for, added to that scene as it runs.
-#include "legacy/camera/CameraController.h"
-#include "legacy/enemies/Coins.h"
-#include "legacy/enemies/Hands.h"
-#include "legacy/enemies/PlanetView.h"
-#include "legacy/hero/Hammer.h"
-#include "legacy/hero/PlayerView.h"
-#include "legacy/hero/TimeController.h"
-#include "legacy/scene/SceneScripts.h"
+#include "older/camera/CameraController.h"
+#include "older/enemies/CoinBursts.h"
+#include "older/enemies/Hands.h"
+#include "older/enemies/PlanetView.h"
+#include "older/hero/Hammer.h"
+#include "older/hero/PlayerView.h"
+#include "older/hero/TimeController.h"
+#include "older/scene/SceneScripts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/storage/Prefs.h"
@@ -38,7 +38,7 @@ TEST_F(OlderExtrasTest, TheCameraCanTurnTheSceneLightsShadowsOff) {
     const Ref<DirectionalLight> light = DirectionalLight::Main();
     ASSERT_TRUE(light);
     EXPECT_GT(light->Cast().strength, 0) << "the island casts shadows";
-    Scenes::FindFirst<legacy::CameraController>()->OffShadows();
+    Scenes::FindFirst<older::CameraController>()->OffShadows();
     EXPECT_EQ(light->Cast().strength, 0);
 }
 
@@ -46,19 +46,19 @@ TEST_F(OlderExtrasTest, AHammerIsLeftAtItsTurnAndStrikesWithoutTheBar) {
     BeginFall();
     model().hammer = Template(R"({"name": "Hammer", "components": [
         {"type": "MeshRenderer"}, {"type": "legacy.HammerController", "_hammer": "."}]})")
-                         ->Get<legacy::HammerController>();
+                         ->Get<older::HammerController>();
     hero().level->hammerSettings = {.minRandomHammer = 2, .MaxRandomHammer = 3};
     const Ref<SceneObject> place = SceneObject::Create("Place");
     place->SetPosition(BelowHero(100));
     for (const size_t hammers : {1, 1, 2}) {
         model().CheckHammer(place);
-        EXPECT_EQ(Scenes::FindAll<legacy::HammerController>().size(), hammers);
+        EXPECT_EQ(Scenes::FindAll<older::HammerController>().size(), hammers);
     }
 
     player->Await("the pick-up", [] { return hero().hasHammer(); });
     EXPECT_NEAR(hero().player->object().position().y, place->position().y, 8);
     player->Await("a standstill", [] { return hero().currentSpeed == 0; });
-    EXPECT_FALSE(Scenes::FindFirst<legacy::HammerController>());
+    EXPECT_FALSE(Scenes::FindFirst<older::HammerController>());
 
     hero().player->_hammerTrail = hero().player->_trail;
     hero().player->EndHammerPick();
@@ -94,7 +94,7 @@ TEST_F(OlderExtrasTest, ABossOutsideTheChainDiesWithItsLastLife) {
     const Ref<SceneObject> boss = Instantiate(Template(R"({"name": "Boss", "components": [
         {"type": "Animator"}, {"type": "legacy.BossView", "animator": ".", "_health": 2}]})"));
     for (const bool isAlive : {true, false}) {
-        boss->Get<legacy::BossView>()->DamageEnemy();
+        boss->Get<older::BossView>()->DamageEnemy();
         EXPECT_EQ(boss->activeSelf(), isAlive);
     }
     player->Wait(5.1f);
@@ -105,7 +105,7 @@ TEST_F(OlderExtrasTest, InGodModeEveryTapStrikesAndTheHandsDoNotCrush) {
     hero().level->godMode = true;
     ReachBoss();
     hero().enemy->StartHandsAttack();
-    legacy::TimeController::SetTime(1);
+    older::TimeController::SetTime(1);
     hero().StopTimeCoroutine();
     player->Wait(3);
     EXPECT_TRUE(state().alive);
@@ -119,8 +119,8 @@ TEST_F(OlderExtrasTest, AnEndPointSavesTheScoreAndReloads) {
     player->StartRun();
     player->Strike(Aim::Regular);
     const int score = state().score;
-    player->Await("the next planet", [] { return hero().PlayerState() == legacy::PController::State::Fall; });
-    hero().targetPoint().type = legacy::Point::Type::EndLevel;
+    player->Await("the next planet", [] { return hero().PlayerState() == older::PController::State::Fall; });
+    hero().targetPoint().type = older::Point::Type::EndLevel;
     AwaitWidget("Tutorial_Ok");
     EXPECT_EQ(Prefs::GetInt("Best"), score);
     EXPECT_EQ(state().score, 0);
@@ -129,9 +129,9 @@ TEST_F(OlderExtrasTest, AnEndPointSavesTheScoreAndReloads) {
 TEST_F(OlderExtrasTest, AClipCanEndTheSlowMotionAndSendTheHeroOn) {
     player->StartRun();
     player->Strike(Aim::Regular);
-    player->Await("the bounce", [] { return hero().targetPoint().type == legacy::Point::Type::TemperalPlanet; });
+    player->Await("the bounce", [] { return hero().targetPoint().type == older::Point::Type::TemperalPlanet; });
     hero().SetEnabled(false);  // So that only the clip's events act.
-    legacy::TimeController::SetTime(0.01f);
+    older::TimeController::SetTime(0.01f);
     hero().player->FastTime();
     player->Wait(1.5f);
     EXPECT_EQ(Clock::timeScale(), 1);
@@ -140,7 +140,7 @@ TEST_F(OlderExtrasTest, AClipCanEndTheSlowMotionAndSendTheHeroOn) {
 }
 
 TEST_F(OlderExtrasTest, TheMusicBendsAnEighthOfTheWayTowardTheSpeedOfPlay) {
-    legacy::TimeController& time = *hero().timeController;
+    older::TimeController& time = *hero().timeController;
     time._backgroundMusic = SceneObject::Create("Music")->Add<AudioSource>();
     for (const auto& [speed, pitch] : {std::pair(0.2f, 0.925f), {0.5f, 0.925f}, {0.8f, 0.934375f}, {1.f, 1.f}}) {
         time.SetMusicSpeed(speed);

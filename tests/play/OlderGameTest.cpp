@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "legacy/audio/Audio.h"
-#include "legacy/camera/CameraController.h"
-#include "legacy/enemies/Hands.h"
-#include "legacy/enemies/PlanetView.h"
-#include "legacy/hero/PlayerView.h"
-#include "legacy/hud/Panels.h"
-#include "legacy/shop/Helmets.h"
+#include "older/audio/Audio.h"
+#include "older/camera/CameraController.h"
+#include "older/enemies/Hands.h"
+#include "older/enemies/PlanetView.h"
+#include "older/hero/PlayerView.h"
+#include "older/hud/Panels.h"
+#include "older/shop/Helmets.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -44,7 +44,7 @@ protected:
     }
     [[nodiscard]] Json Saved(std::string_view name) const { return Json::parse(Files::Read(folder / name).value()); }
 
-    [[nodiscard]] static legacy::ShopInfo& shop() { return *hud().shopInfo; }
+    [[nodiscard]] static older::ShopInfo& shop() { return *hud().shopInfo; }
     [[nodiscard]] static int OwnedOnPage(int page) {
         return static_cast<int>(std::ranges::count(shop().helmetsLists.at(page).helmetsIsActive, true));
     }
@@ -89,7 +89,7 @@ TEST_F(OlderGameTest, AStrikeScoresItsPercentageOnceAndPaysCoins) {
     player->StartRun();
     player->Strike(Aim::Regular);
     const int percent = Math::CeilToInt(state().fill * 100);
-    while (hero().PlayerState() == legacy::PController::State::Hit) driver->Tap(kMidScreen);
+    while (hero().PlayerState() == older::PController::State::Hit) driver->Tap(kMidScreen);
     AwaitBar();
     player->Wait(1);
 
@@ -132,7 +132,7 @@ TEST_F(OlderGameTest, ALostPlanetTakesNoFurtherTaps) {
     hud().powerBar->fillAmount = 1;
     hero().player->playerAnimator->Play("Fall");  // In which a tap would count.
     driver->Tap(kMidScreen);
-    EXPECT_EQ(hero().PlayerState(), legacy::PController::State::Stay);
+    EXPECT_EQ(hero().PlayerState(), older::PController::State::Stay);
     EXPECT_EQ(state().score, 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(OlderGameTest, APerfectStrikeAlsoDestroysTheNextPlanet) {
 // However slowly he strikes, the hero is ready for the next enemy: at the code's own speeds, which let his strike
 // outlast its animation, and at still slower ones.
 TEST_F(OlderGameTest, AtAnySpeedTheHeroFightsEnemyAfterEnemy) {
-    const legacy::LevelSettings defaults;
+    const older::LevelSettings defaults;
     const struct {
         float follSpeed, attackPlanetSpeed, freezeDistance;
     } cases[] = {
@@ -161,7 +161,7 @@ TEST_F(OlderGameTest, AtAnySpeedTheHeroFightsEnemyAfterEnemy) {
     };
     for (const auto& [follSpeed, attackPlanetSpeed, freezeDistance] : cases) {
         PlayTest::Launch();
-        legacy::LevelSettings& level = *Content::Load<legacy::LevelSettings>("older/Settings");
+        older::LevelSettings& level = *Content::Load<older::LevelSettings>("older/Settings");
         level.follSpeed = follSpeed;
         level.attackPlanetSpeed = attackPlanetSpeed;
         level.doubleAttackSpeed = defaults.doubleAttackSpeed;
@@ -203,7 +203,7 @@ TEST_F(OlderGameTest, ABossTakesFourStrikesAndItsRingBeginsTheNextLevel) {
 
 TEST_F(OlderGameTest, OnePieceOfMusicGivesWayToTheNext) {
     Launch();
-    const legacy::AudioController& audio = *hero().audioController;
+    const older::AudioController& audio = *hero().audioController;
     player->StartRun();
     const Ref<AudioSource> levelMusic = audio.currentBackMusic;
     EXPECT_EQ(levelMusic->clip, audio.GetAudioSettings().backgroundMusic->clip);
@@ -218,8 +218,8 @@ TEST_F(OlderGameTest, OnePieceOfMusicGivesWayToTheNext) {
 TEST_F(OlderGameTest, TheCameraStepsBackAtEachEnemyUntilItsLimit) {
     Launch();
     player->StartRun();
-    legacy::CameraController& camera = *hero().cameraController;
-    legacy::CameraSettings& settings = hero().level->camera;
+    older::CameraController& camera = *hero().cameraController;
+    older::CameraSettings& settings = hero().level->camera;
     const float z = camera.offset.z;
     const float density = RenderSettings::current().fogDensity;
 
@@ -327,7 +327,7 @@ TEST_F(OlderGameTest, TheOfferToContinueShowsTheEnemyAtWhichTheHeroFell) {
         // An enemy's model goes two seconds after its last blow; the picture may be asked for after that.
         hero().enemy->object().FindChild(hero().enemy->name)->Destroy();
         driver->Step();
-        Scenes::FindObject("Below")->Get<legacy::EnemyPicture>()->ShowEnemy();
+        Scenes::FindObject("Below")->Get<older::EnemyPicture>()->ShowEnemy();
         EXPECT_EQ(shown(), hero().enemy->name);
         EXPECT_EQ(hero().enemy->isBoss(), shown().starts_with("1_"));
     }
@@ -354,7 +354,7 @@ TEST_F(OlderGameTest, ARestartGoesOnInMidAirAtTheSameLevel) {
         hud().RestartButton();
         hud().RestartButton();  // Asked for during the reload, and so ignored.
         AwaitWidget("Tutorial_Ok");
-        EXPECT_EQ(Scenes::FindAll<legacy::ApplicationScript>().size(), 1);
+        EXPECT_EQ(Scenes::FindAll<older::ApplicationScript>().size(), 1);
         EXPECT_EQ(Prefs::GetInt("gameCount"), restarts);
         player->PassTutorial();
         DieAndDecline();
@@ -407,7 +407,7 @@ TEST_F(OlderGameTest, TheShopOpensAfterADeathAndItsGiftPaysOnce) {
 TEST_F(OlderGameTest, EscapeLeavesTheShopAsItsBackButtonDoes) {
     OpenShopWith(R"({"coinsCount": 1000, "helmetsLists": [[true]]})");
     AwaitWidget("Back");
-    const auto isOpen = [] { return Scenes::FindFirst<legacy::ShopDateComponent>()->isShopOpened; };
+    const auto isOpen = [] { return Scenes::FindFirst<older::ShopDateComponent>()->isShopOpened; };
     player->Click("Shop_Buy");
     driver->Press(Key::Escape);
     player->Wait(0.5f);
@@ -457,8 +457,8 @@ TEST_F(OlderGameTest, EscapeGoesOnlyToTheWindowOnTopAndNeverLeavesTimeStopped) {
     EXPECT_EQ(Clock::timeScale(), 0);
     player->PassTutorial();
     AwaitBar();
-    EXPECT_FALSE(Scenes::FindFirst<legacy::ShopDateComponent>()->isShopOpened);
-    EXPECT_FALSE(Scenes::FindFirst<legacy::CameraView>()->cameraAnimator->CurrentState().IsName("Shop"));
+    EXPECT_FALSE(Scenes::FindFirst<older::ShopDateComponent>()->isShopOpened);
+    EXPECT_FALSE(Scenes::FindFirst<older::CameraView>()->cameraAnimator->CurrentState().IsName("Shop"));
 }
 
 TEST_F(OlderGameTest, APurchaseKeepsToItsPageAndIsSavedWithTheSwitchesAndKeys) {
@@ -603,7 +603,7 @@ TEST_F(OlderGameTest, OneColourSetStaysAndACameraAtItsPointStaysSound) {
     AwaitBar();
     EXPECT_EQ(model().colorSettings->currentLevelIndex, 0);
 
-    SceneObject& camera = legacy::ApplicationScript::Find()->view->camera->object();
+    SceneObject& camera = older::ApplicationScript::Find()->view->camera->object();
     camera.SetPosition(hero().enemy->cameraPosition->position());
     hero().cameraController->SetPoint(hero().enemy->cameraPosition);
     driver->Step();

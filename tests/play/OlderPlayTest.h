@@ -2,9 +2,9 @@
 #pragma once
 
 #include "driver/OlderGame.h"
-#include "legacy/core/Model.h"
-#include "legacy/hero/PController.h"
-#include "legacy/hud/CanvasController.h"
+#include "older/core/Model.h"
+#include "older/hero/PController.h"
+#include "older/hud/CanvasController.h"
 #include "platform/scene/Scenes.h"
 #include "play/PlayTest.h"
 
@@ -39,9 +39,9 @@ protected:
     }
 
     [[nodiscard]] static OlderState state() { return OlderState::Read(); }
-    [[nodiscard]] static legacy::Model& model() { return *legacy::ApplicationScript::Find()->model; }
-    [[nodiscard]] static legacy::PController& hero() { return *Scenes::FindFirst<legacy::PController>(); }
-    [[nodiscard]] static legacy::CanvasController& hud() { return *hero()._canvasController; }
+    [[nodiscard]] static older::Model& model() { return *older::ApplicationScript::Find()->model; }
+    [[nodiscard]] static older::PController& hero() { return *Scenes::FindFirst<older::PController>(); }
+    [[nodiscard]] static older::CanvasController& hud() { return *hero()._canvasController; }
 
     std::optional<OlderBot> player;
 };

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/Ids.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Screen.h"

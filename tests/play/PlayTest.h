@@ -2,7 +2,7 @@
 #pragma once
 
 #include "driver/Bot.h"
-#include "ecs/RunningGame.h"
+#include "schema/RunningGame.h"
 #include "support/EngineTest.h"
 
 class PlayTest : public testing::Test {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "fight/progress/Upgrades.h"
-#include "game/config/GameConfig.h"
+#include "base/config/GameConfig.h"
+#include "fight/meta/Upgrades.h"
 #include "menus/progress/FortuneWheel.h"
 #include "menus/progress/Shop.h"
 #include "menus/progress/UpgradeCards.h"

@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/AppTypes.h"
-#include "game/services/HelperService.h"
+#include "base/services/HelperService.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "ecs/RunningGame.h"
-#include "game/config/GameConfig.h"
-#include "game/ids/Ids.h"
+#include "base/config/GameConfig.h"
+#include "base/ids/Ids.h"
+#include "schema/RunningGame.h"
 #include "support/EngineTest.h"
 
 class GameTest : public EngineTest {

@@ -7,7 +7,7 @@
 #include "backend/Window.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Log.h"
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "platform/scene/Screen.h"
 
 struct Driver::Easel {

@@ -1,7 +1,7 @@
 #include "driver/GameState.h"
 
-#include "ecs/RunningGame.h"
 #include "platform/ui/Navigation.h"
+#include "schema/RunningGame.h"
 
 GameState GameState::Read() {
     Contexts& contexts = RunningGame();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ecs/Enums.h"
+#include "schema/Enums.h"
 
 struct GameState {
     struct Enemy {

@@ -1,7 +1,7 @@
 #include "driver/OlderGame.h"
 
-#include "legacy/core/Model.h"
-#include "legacy/hud/CanvasController.h"
+#include "older/core/Model.h"
+#include "older/hud/CanvasController.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ bool Suits(OlderBot::Aim aim, const OlderState& state) {
 }  // namespace
 
 OlderState OlderState::Read() {
-    const Ref<legacy::ApplicationScript> app = legacy::ApplicationScript::Find();
+    const Ref<older::ApplicationScript> app = older::ApplicationScript::Find();
     if (!app) return {};
-    const legacy::CanvasController& hud = *app->controller->_canvasController;
+    const older::CanvasController& hud = *app->controller->_canvasController;
     return {.level = app->model->number,
             .coins = hud.shopInfo->coinsCount,
             .score = hud.score,

@@ -10,7 +10,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "platform/scene/Scenes.h"
 #include "platform/time/Clock.h"
 

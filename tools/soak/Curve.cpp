@@ -7,12 +7,12 @@
 #include <ranges>
 #include <set>
 
-#include "ecs/RunningGame.h"
+#include "base/ids/EntIds.h"
 #include "fight/bar/PowerBar.h"
-#include "fight/progress/Upgrades.h"
-#include "game/ids/EntIds.h"
+#include "fight/meta/Upgrades.h"
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/Bot.h"
-#include "ecs/RunningGame.h"
+#include "schema/RunningGame.h"
 
 struct CurvePlayer {
     std::string name;

@@ -1,9 +1,9 @@
 #include "fight/arena/ArenaCommands.h"
 
+#include "base/services/TimeService.h"
+#include "base/views/TimelineDirectorExtensions.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
-#include "game/services/TimeService.h"
-#include "game/views/TimelineDirectorExtensions.h"
 #include "platform/graphics/Camera.h"
 
 using TimelineDirectorExtensions::Bind;

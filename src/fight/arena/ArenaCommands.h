@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/gameplay/EnemyViews.h"
-#include "game/wiring/Commands.h"
+#include "base/gameplay/EnemyViews.h"
+#include "base/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
 
 struct CfCmd_MegaBoss_Base : CfCmd_Game_Base {

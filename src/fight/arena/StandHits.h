@@ -4,9 +4,9 @@
 // The systems only set the hero's state; his animation runs one of the two commands when it is time to dash.
 #pragma once
 
-#include "ecs/SystemBases.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/tween/Tween.h"
+#include "schema/SystemBases.h"
 
 namespace Utils {
 // Refused on the mega-boss's turn.

@@ -1,9 +1,9 @@
 #include "fight/bar/Mover.h"
 
-#include "ecs/RunningGame.h"
 #include "fight/Fighters.h"
 #include "platform/core/Random.h"
 #include "platform/time/Clock.h"
+#include "schema/RunningGame.h"
 
 void PowerBar_Mover_MBeh::Update() {
     if (!IsMoving) return;

@@ -2,11 +2,11 @@
 // it keeps its pace while the world is slowed or frozen. A pointer value runs from 0 at the left end to 1 at the right.
 #pragma once
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Presses.h"
+#include "schema/RunningGame.h"
 
 class PowerBar_Mover_MBeh : public Behaviour {
 public:

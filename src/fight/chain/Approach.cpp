@@ -1,8 +1,8 @@
 #include "fight/chain/Approach.h"
 
+#include "base/gameplay/Hero.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
-#include "game/gameplay/Hero.h"
 #include "platform/core/Log.h"
 
 namespace {

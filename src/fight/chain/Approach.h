@@ -2,8 +2,8 @@
 // begins when he reaches it, and if he sinks too close to the enemy without a tap, that is a miss.
 #pragma once
 
-#include "ecs/SystemBases.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
+#include "schema/SystemBases.h"
 
 // The three checks that run in every pass.
 struct CheckEnemyCur_PlayerPreAttackState_System : PlainSystem {

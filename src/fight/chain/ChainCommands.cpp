@@ -1,7 +1,7 @@
 #include "fight/chain/ChainCommands.h"
 
-#include "game/factories/GameEnt.h"
-#include "game/services/HelperService.h"
+#include "base/factories/GameEnt.h"
+#include "base/services/HelperService.h"
 #include "platform/scene/Scenes.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/wiring/GameObjProvider.h"
+#include "base/wiring/Providers.h"
 #include "fight/chain/EnemyChain.h"
-#include "game/wiring/GameObjProvider.h"
-#include "game/wiring/Providers.h"
 
 struct CfCmd_PlaceNextEnemy : CfCmd_Game_Base {
     void Run(Contexts& contexts) override {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/wiring/GameObjProvider.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
-#include "game/wiring/GameObjProvider.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/entities/EntityLink.h"
+#include "schema/RunningGame.h"
 
 using EntLinkList = std::vector<Ref<EntityLink>>;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/config/SavedValues.h"
+#include "base/ids/PrefIds.h"
+#include "base/startup/GameController.h"
+#include "base/util/ValueHelpers.h"
 #include "fight/EntityLookups.h"
 #include "fight/flow/Start.h"
-#include "fight/rewards/Coins.h"
-#include "game/config/SavedValues.h"
-#include "game/ids/PrefIds.h"
-#include "game/startup/GameController.h"
-#include "game/util/ValueHelpers.h"
+#include "fight/rewards/Loot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Prefs.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/ids/Ids.h"
 #include "fight/flow/Start.h"
 #include "fight/levels/LevelChoice.h"
-#include "game/ids/Ids.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "fight/dormant/Shooting.h"
 
-#include "ecs/EntityIds.h"
+#include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/Ids.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/EntityIds.h"
 
 namespace {
 

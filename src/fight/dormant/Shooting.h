@@ -1,7 +1,7 @@
 // Projectiles, collisions and healing. No entity of the game carries a weapon, and nothing issues these commands.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 namespace Utils {
 [[nodiscard]] PosToParent CalcPosToParent(const SceneObject& object);

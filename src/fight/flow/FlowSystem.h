@@ -1,7 +1,7 @@
 // The base of the systems that carry out a step of the game flow.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 // Acts once in a pass, on the first command of its kind, however many were issued.
 template <class Command>

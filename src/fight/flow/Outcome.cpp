@@ -1,10 +1,10 @@
 #include "fight/flow/Outcome.h"
 
+#include "base/startup/GameController.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
-#include "fight/progress/Helmets.h"
-#include "fight/rewards/Coins.h"
-#include "game/startup/GameController.h"
+#include "fight/meta/OwnedHelmets.h"
+#include "fight/rewards/Loot.h"
 #include "platform/ui/View.h"
 
 namespace {

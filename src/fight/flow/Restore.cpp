@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/ids/Ids.h"
+#include "base/online/ConsentRules.h"
+#include "base/startup/GameController.h"
 #include "fight/EntityLookups.h"
 #include "fight/flow/Session.h"
 #include "fight/levels/LevelChoice.h"
-#include "game/ids/Ids.h"
-#include "game/online/Consent.h"
-#include "game/startup/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Navigation.h"
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "ecs/Contexts.h"
 #include "platform/time/Scheduler.h"
+#include "schema/Contexts.h"
 
 namespace Utils {
 void GameSessionBegin(Contexts& contexts);

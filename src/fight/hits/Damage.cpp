@@ -1,6 +1,6 @@
 #include "fight/hits/Damage.h"
 
-#include "game/wiring/EntityActions.h"
+#include "base/wiring/EntityActions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Hit points and death, and the marks that a blow leaves on an entity for one pass.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 struct DamageSystem : ReactTo<CmdEntity, Hp_DamageComponent> {
     using ReactTo::ReactTo;

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "ecs/Contexts.h"
 #include "platform/tween/Tween.h"
+#include "schema/Contexts.h"
 
 // One strike of the hero. It holds ids, since the enemy may be gone by the time it lands.
 class Blow {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/views/TimelineDirectorExtensions.h"
 #include "fight/Fighters.h"
 #include "fight/hits/Dash.h"
 #include "fight/hits/FallTimelines.h"
-#include "game/views/TimelineDirectorExtensions.h"
 
 namespace {
 

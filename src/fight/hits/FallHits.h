@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ecs/SystemBases.h"
 #include "platform/tween/Tween.h"
+#include "schema/SystemBases.h"
 
 namespace Utils {
 // With isSlowdownOnPreAttack, time slows down afterwards if the enemy would survive another such dash.

@@ -1,7 +1,7 @@
 #include "fight/hits/FallTimelines.h"
 
+#include "base/views/TimelineDirectorExtensions.h"
 #include "fight/Fighters.h"
-#include "game/views/TimelineDirectorExtensions.h"
 #include "platform/animation/cameras/VirtualCamera.h"
 #include "platform/graphics/Camera.h"
 

@@ -2,9 +2,9 @@
 // when content is written. These commands point the tracks at them.
 #pragma once
 
-#include "ecs/Contexts.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
+#include "schema/Contexts.h"
 
 template <class Command>
 struct CfCmd_Prepare_Base : CfCmd_Game_Base {

@@ -1,9 +1,9 @@
 // Turns a tap on the power bar into a hit command, and closes a boss's hands by one step for each tap.
 #pragma once
 
-#include "ecs/SystemBases.h"
-#include "game/gameplay/EnemyViews.h"
-#include "game/wiring/Commands.h"
+#include "base/gameplay/EnemyViews.h"
+#include "base/wiring/Commands.h"
+#include "schema/SystemBases.h"
 
 struct OnInputPlayerTouchDown_CalcHitResult_System : ReactTo<CmdEntity, Input_Player_TouchDownComponent> {
     using ReactTo::ReactTo;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ecs/Contexts.h"
-#include "game/config/ListAssets.h"
+#include "base/config/ListAssets.h"
+#include "schema/Contexts.h"
 
 struct BranchPrefabPool {
     std::vector<Ref<SceneObject>> _branches;

@@ -4,7 +4,7 @@
 // own, which starts at 0 in each run of the game.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 namespace Utils {
 [[nodiscard]] bool CalcIsBossMode(Contexts& contexts, int levelI);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/util/ValueHelpers.h"
+#include "base/util/ValueHelpers.h"
 #include "platform/scene/SceneObject.h"
 
 void LevelChunk_Orderer_MBeh::Refresh() {

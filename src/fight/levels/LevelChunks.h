@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/factories/CreateEntList.h"
+#include "base/factories/CreateEntList.h"
 #include "platform/scene/Behaviour.h"
 
 // The point by which a chunk is laid onto a slot.

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "ecs/RunningGame.h"
 #include "fight/flow/Outcome.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

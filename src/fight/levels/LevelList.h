@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/HelperService.h"
+#include "base/services/HelperService.h"
 
 struct LevelGen_Level : ILevel {
     std::string _scenePath;

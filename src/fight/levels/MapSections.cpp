@@ -1,9 +1,9 @@
 #include "fight/levels/MapSections.h"
 
+#include "base/ids/Ids.h"
+#include "base/startup/GameController.h"
+#include "base/util/ValueHelpers.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/Ids.h"
-#include "game/startup/GameController.h"
-#include "game/util/ValueHelpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "fight/presentation/CameraCommands.h"
 
-#include "game/ids/Ids.h"
-#include "game/views/TimelineDirectorExtensions.h"
+#include "base/ids/Ids.h"
+#include "base/views/TimelineDirectorExtensions.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
 

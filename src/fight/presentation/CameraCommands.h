@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/picture/CameraService.h"
-#include "game/wiring/Commands.h"
+#include "base/picture/CameraService.h"
+#include "base/wiring/Commands.h"
 #include "platform/animation/Timeline.h"
 #include "platform/animation/cameras/VirtualCamera.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
-#include "game/wiring/Commands.h"
-#include "game/wiring/Providers.h"
+#include "base/wiring/Commands.h"
+#include "base/wiring/Providers.h"
+#include "schema/Contexts.h"
 
 struct CfCmd_Ent_Base : CfCmd_Base {
     Ref<ProviderGameEnt_Base_MBeh> _providerEnt;

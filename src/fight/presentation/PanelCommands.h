@@ -1,9 +1,9 @@
 // Commands that tell the enemy panel of the moments of the fight.
 #pragma once
 
-#include "ecs/RunningGame.h"
-#include "game/gameplay/EnemyPanel.h"
-#include "game/wiring/Commands.h"
+#include "base/gameplay/EnemyPanel.h"
+#include "base/wiring/Commands.h"
+#include "schema/RunningGame.h"
 
 struct CfCmd_EnemyInfo_Base : CfCmd_Base {
     Ref<EnemyInfo_MBeh> _enemyInfo;

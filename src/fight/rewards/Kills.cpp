@@ -1,7 +1,7 @@
 #include "fight/rewards/Kills.h"
 
+#include "base/ids/EntIds.h"
 #include "fight/Fighters.h"
-#include "game/ids/EntIds.h"
 #include "platform/time/Scheduler.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The bookkeeping of a death. All of it happens in the pass in which the entity is marked Dead.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 using OnEnemyDeadSystem = ReactTo<GameEntity, DeadComponent, EnemyComponent>;
 

@@ -1,7 +1,7 @@
 #include "fight/rewards/Score.h"
 
+#include "base/ids/PrefIds.h"
 #include "fight/EntityLookups.h"
-#include "game/ids/PrefIds.h"
 #include "platform/storage/Prefs.h"
 
 namespace {

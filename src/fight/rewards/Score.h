@@ -1,7 +1,7 @@
 // The score of a run, which grows over won levels and returns to 0 with a lost attempt, and the best score.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 // A kill is worth the level's number, and twice that when it was perfect.
 struct OnDeadHitInfo_AddScore_System : ReactTo<GameEntity, Dead_HitInfoComponent> {

@@ -1,8 +1,8 @@
 #include "fight/triggers/Actions.h"
 
-#include "ecs/EntityIds.h"
 #include "fight/EntityLookups.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/EntityIds.h"
 
 void Trigger_Action_SpawnerSpawnCmd_System::Run(const Trigger_Action_SpawnerSpawnCmdComponent& action) {
     if (GameEntity* spawner = _contexts.game.GetEntityWithId(action.Id_GameEnt)) {

@@ -1,7 +1,7 @@
 // What the subscribers of a trigger do when it fires. Each action is a component, and has one system.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 // Runs an action in the pass in which its trigger fired.
 template <class Action>

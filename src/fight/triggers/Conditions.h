@@ -2,7 +2,7 @@
 // rests until an action re-arms it.
 #pragma once
 
-#include "ecs/SystemBases.h"
+#include "schema/SystemBases.h"
 
 class Trigger_TimerSystem : public System {
 public:

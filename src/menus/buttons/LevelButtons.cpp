@@ -1,12 +1,12 @@
 #include "menus/buttons/LevelButtons.h"
 
-#include "ecs/RunningGame.h"
+#include "base/ids/UiIds.h"
 #include "fight/EntityLookups.h"
 #include "fight/flow/Outcome.h"
-#include "game/ids/UiIds.h"
 #include "menus/RewardedAd.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/View.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The buttons that start a level and skip one.
 #pragma once
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/ui/Controls.h"
+#include "schema/RunningGame.h"
 
 class Button_Start_MBeh : public Behaviour {
 public:

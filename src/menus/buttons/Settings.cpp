@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ids/PrefIds.h"
+#include "base/ids/PrefIds.h"
 #include "platform/storage/Prefs.h"
 
 void SettingSwitch::OnStart() {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "schema/RunningGame.h"
 
 // Flips a setting and stores it at once. It shows a change made elsewhere only when it is next enabled.
 class SettingSwitch : public Behaviour {

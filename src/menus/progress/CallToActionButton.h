@@ -1,8 +1,8 @@
 // A menu button that calls for attention while something waits for the player behind it.
 #pragma once
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
+#include "schema/RunningGame.h"
 
 class CallToActionButton : public Behaviour, public IRefresh2 {
 public:

@@ -1,15 +1,15 @@
 #include "menus/progress/FortuneWheel.h"
 
-#include "ecs/RunningGame.h"
-#include "fight/rewards/Coins.h"
-#include "game/ids/Ids.h"
-#include "game/localization/Localization.h"
+#include "base/ids/Ids.h"
+#include "base/localization/Localization.h"
+#include "fight/rewards/Loot.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Navigation.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

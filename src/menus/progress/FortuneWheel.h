@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "schema/RunningGame.h"
 
 // One wedge of the board.
 struct FortuneWheel_Item_MBeh : Behaviour {

@@ -1,6 +1,6 @@
 #include "menus/MenusTypes.h"
 #include "menus/progress/FortuneWheel.h"
-#include "menus/progress/Missions.h"
+#include "menus/progress/MissionScreen.h"
 #include "menus/progress/Shop.h"
 #include "menus/progress/TrophyPages.h"
 #include "menus/progress/UpgradeCards.h"

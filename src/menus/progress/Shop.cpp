@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ecs/RunningGame.h"
-#include "fight/progress/Upgrades.h"
-#include "fight/rewards/Coins.h"
-#include "game/ids/Ids.h"
-#include "game/services/HelperService.h"
-#include "game/util/ValueHelpers.h"
+#include "base/ids/Ids.h"
+#include "base/services/HelperService.h"
+#include "base/util/ValueHelpers.h"
+#include "fight/meta/Upgrades.h"
+#include "fight/rewards/Loot.h"
 #include "menus/RewardedAd.h"
 #include "menus/progress/Paging.h"
 #include "platform/core/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Navigation.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

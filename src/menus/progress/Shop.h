@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
 #include "platform/ui/PagedScroll.h"
+#include "schema/RunningGame.h"
 
 class Shop_MBeh;
 

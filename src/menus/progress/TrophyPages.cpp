@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ecs/RunningGame.h"
-#include "game/interface/Fitting.h"
+#include "base/interface/Fitting.h"
 #include "menus/progress/Paging.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "ecs/Contexts.h"
-#include "game/localization/LocalizedText.h"
-#include "game/wiring/Commands.h"
+#include "base/localization/LocalizedText.h"
+#include "base/wiring/Commands.h"
 #include "menus/progress/Showings.h"
 #include "platform/animation/Timeline.h"
 #include "platform/ui/PagedScroll.h"
+#include "schema/Contexts.h"
 
 class Ui_Trophies_ItemPart_MBeh : public Behaviour {
 public:

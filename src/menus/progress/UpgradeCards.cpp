@@ -1,11 +1,11 @@
 #include "menus/progress/UpgradeCards.h"
 
-#include "ecs/RunningGame.h"
-#include "fight/progress/Upgrades.h"
-#include "game/localization/LangIds.h"
-#include "game/localization/Localization.h"
+#include "base/localization/LangIds.h"
+#include "base/localization/Localization.h"
+#include "fight/meta/Upgrades.h"
 #include "platform/core/Format.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
+#include "schema/RunningGame.h"
 
 // Hides the cards until the first level is won, and then lets a tutorial bring them in.
 class Ui_Equip : public Behaviour {

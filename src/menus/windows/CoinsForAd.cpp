@@ -1,11 +1,11 @@
 #include "menus/windows/CoinsForAd.h"
 
-#include "ecs/RunningGame.h"
-#include "fight/rewards/Coins.h"
-#include "game/ids/UiIds.h"
+#include "base/ids/UiIds.h"
+#include "fight/rewards/Loot.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Navigation.h"
+#include "schema/RunningGame.h"
 
 void CoinsForAd_MBeh::OnCreate() {
     _btnAd->onClick.Add(this, [this] { OnBtn_Ad(); });

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/wiring/Commands.h"
+#include "base/wiring/Commands.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 

@@ -1,10 +1,10 @@
 #include "menus/windows/Revive.h"
 
-#include "ecs/RunningGame.h"
+#include "base/ids/Ids.h"
 #include "fight/flow/Outcome.h"
-#include "game/ids/Ids.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Log.h"
+#include "schema/RunningGame.h"
 
 void ReviveWindow_MBeh::Init() {
     _isInit = true;

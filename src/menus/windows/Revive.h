@@ -3,11 +3,11 @@
 // hero may die in slow motion.
 #pragma once
 
-#include "ecs/RunningGame.h"
-#include "game/wiring/Snapshots.h"
+#include "base/wiring/Snapshots.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "schema/RunningGame.h"
 
 class ReviveWindow_MBeh : public Behaviour {
 public:

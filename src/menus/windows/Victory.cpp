@@ -1,13 +1,13 @@
 #include "menus/windows/Victory.h"
 
-#include "ecs/RunningGame.h"
-#include "game/ids/UiIds.h"
-#include "game/startup/GameController.h"
-#include "game/views/TimelineDirectorExtensions.h"
+#include "base/ids/UiIds.h"
+#include "base/startup/GameController.h"
+#include "base/views/TimelineDirectorExtensions.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Navigation.h"
+#include "schema/RunningGame.h"
 
 namespace {
 

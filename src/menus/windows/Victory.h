@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "ecs/Contexts.h"
 #include "platform/animation/Timeline.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
+#include "schema/Contexts.h"
 
 class VictoryWindow_MBeh : public Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "menus/MenusTypes.h"
 #include "menus/windows/CoinsForAd.h"
-#include "menus/windows/Consent.h"
+#include "menus/windows/ConsentWindow.h"
 #include "menus/windows/RadialFill.h"
 #include "menus/windows/Revive.h"
 #include "menus/windows/Victory.h"

@@ -22,7 +22,7 @@ struct OperationInfo {
 };
 
 namespace detail {
-// The class's name as the compiler spells it, such as "legacy::Model"; an alias gives the class that it stands for.
+// The class's name as the compiler spells it, such as "older::Model"; an alias gives the class that it stands for.
 template <class T>
 consteval std::string_view SpelledName() {
     const std::string_view function = __PRETTY_FUNCTION__;
@@ -31,7 +31,7 @@ consteval std::string_view SpelledName() {
 }
 }  // namespace detail
 
-// The name by which content knows a class: its own, without the namespaces around it ("Model" for "legacy::Model"),
+// The name by which content knows a class: its own, without the namespaces around it ("Model" for "older::Model"),
 // so that a class can move between namespaces and keep its name. A folder may set a prefix before its classes' names.
 template <class T>
 [[nodiscard]] std::string ContentName() {

@@ -1,7 +1,7 @@
 // The eye through which the scene is drawn. It looks along its object's +z.
 #pragma once
 
-#include "platform/graphics/View.h"
+#include "platform/graphics/CameraView.h"
 #include "platform/scene/Behaviour.h"
 
 class Camera : public Behaviour {

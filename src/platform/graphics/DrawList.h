@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/graphics/CameraView.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/graphics/View.h"
 
 // Everything about a surface but its shape and place.
 struct Look {

@@ -1,7 +1,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/kits/AdCard.h"
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "platform/kits/Overlay.h"
 #include "platform/kits/ScoreBoard.h"
 

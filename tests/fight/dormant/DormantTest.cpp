@@ -1,10 +1,10 @@
+#include "base/startup/GameController.h"
+#include "base/wiring/GameObjProvider.h"
 #include "fight/FlowTest.h"
 #include "fight/dormant/Characters.h"
 #include "fight/dormant/Match.h"
 #include "fight/dormant/Shooting.h"
 #include "fight/flow/Start.h"
-#include "game/startup/GameController.h"
-#include "game/wiring/GameObjProvider.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/Physics.h"
 

@@ -1,10 +1,10 @@
 #include <set>
 
+#include "base/views/ViewParents.h"
 #include "fight/FlowTest.h"
 #include "fight/levels/BranchAssets.h"
 #include "fight/levels/LevelChunks.h"
 #include "fight/levels/MapSections.h"
-#include "game/views/ViewParents.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "commands/WiringTest.h"
+#include "base/wiring/GameObjProvider.h"
 #include "fight/Fighters.h"
-#include "game/wiring/GameObjProvider.h"
 #include "platform/animation/Timeline.h"
+#include "wiring/WiringTest.h"
 
 namespace {
 

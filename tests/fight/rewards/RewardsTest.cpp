@@ -1,7 +1,7 @@
+#include "base/config/ThresholdTables.h"
+#include "base/wiring/GameObjProvider.h"
 #include "fight/FlowTest.h"
 #include "fight/flow/Outcome.h"
-#include "game/config/ThresholdTables.h"
-#include "game/wiring/GameObjProvider.h"
 #include "platform/animation/Timeline.h"
 
 namespace {

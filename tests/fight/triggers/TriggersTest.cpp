@@ -1,7 +1,7 @@
+#include "base/wiring/EntityParams.h"
+#include "base/wiring/GameObjProvider.h"
 #include "fight/FlowTest.h"
 #include "fight/triggers/Actions.h"
-#include "game/wiring/EntityParams.h"
-#include "game/wiring/GameObjProvider.h"
 
 namespace {
 

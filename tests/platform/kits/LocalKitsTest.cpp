@@ -1,4 +1,4 @@
-#include "platform/kits/Analytics.h"
+#include "platform/kits/AnalyticsKits.h"
 #include "platform/kits/GameServices.h"
 #include "platform/kits/Kit.h"
 #include "platform/kits/ScoreBoard.h"

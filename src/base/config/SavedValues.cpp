@@ -1,0 +1,53 @@
+#include "base/config/SavedValues.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+bool FitsInt(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<int>;
+    return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
+}
+
+}  // namespace
+
+std::string ListInt32Wrapper::ToJson() const { return nlohmann::json{{"Values", Values}}.dump(); }
+
+std::optional<ListInt32Wrapper> ListInt32Wrapper::FromJson(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto values = json.find("Values");
+    if (values == json.end() || !values->is_array()) return std::nullopt;
+    if (!std::all_of(values->begin(), values->end(), FitsInt)) return std::nullopt;
+    return ListInt32Wrapper{values->get<std::vector<int>>()};
+}
+
+namespace SavedValues {
+
+std::optional<std::vector<int>> ReadList(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    if (std::optional<ListInt32Wrapper> list = ListInt32Wrapper::FromJson(text)) return std::move(list->Values);
+    ReportDamaged(key);
+    return std::nullopt;
+}
+
+void WriteList(std::string_view key, std::vector<int> values) {
+    Prefs::SetString(key, ListInt32Wrapper{std::move(values)}.ToJson());
+}
+
+int ReadCount(std::string_view key) {
+    const int count = Prefs::GetInt(key);
+    if (count >= 0) return count;
+    ReportDamaged(key);
+    return 0;
+}
+
+void ReportDamaged(std::string_view key) {
+    Log::Warning("The saved value \"" + std::string(key) + "\" is damaged and is ignored");
+}
+
+}  // namespace SavedValues

@@ -1,0 +1,31 @@
+// What ties the hero's scene object to the game: his fall, the player's tap, and where he and the level begin.
+// Distances are scene units.
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "schema/Contexts.h"
+
+// Lets the hero fall while the game is active or a win is playing out. It moves the scene object itself, so the
+// entity's Tr_PosLocal keeps its old value.
+struct PlayerMover_MBeh : Behaviour {
+    Ref<SceneObject> _playerTr;  // Linked to the hero's entity.
+    FIELDS(_playerTr)
+
+    // Lifts a hero who has fallen past the current enemy's timescale point back up to it.
+    static void SetPlayerPosYToTimeScalePoint(Contexts& contexts);
+
+    void Update() override;
+};
+
+struct PlayerStartPos_MBeh : Behaviour {
+    Ref<SceneObject> _posIntro;
+    Ref<SceneObject> _posGame;  // For the scene's author; the hero is never put there.
+    FIELDS(_posIntro, _posGame)
+
+    void OnStart() override;
+};
+
+// Its own place is the level's root, by which enemies and dashes are laid out.
+struct GamePosRoot_MBeh : Behaviour {
+    void OnCreate() override;
+};

@@ -1,5 +1,0 @@
-#include "ecs/RunningGame.h"
-
-#include "platform/core/PerRun.h"
-
-Contexts& RunningGame() { return PerRun<Contexts>(); }

@@ -1,0 +1,17 @@
+// The helmets that the player owns and the one that is worn. A helmet is known by its index in the catalogue.
+#pragma once
+
+#include "schema/SystemBases.h"
+
+namespace Utils {
+// Puts on one of the unlocked helmets, which may be the one already worn.
+void RandomizeHelmet(Contexts& contexts);
+}  // namespace Utils
+
+// Loads the helmets at start, and saves them with the game.
+struct Shop_Init_System : PlainSystem {
+    explicit Shop_Init_System(Contexts& contexts);
+
+    void Initialize() override;
+    static void WritePrefs(Contexts& contexts);
+};

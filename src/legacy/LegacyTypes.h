@@ -1,6 +1,0 @@
-// The older game's content types. Their names begin with "legacy.", since several are also names of the platform's.
-#pragma once
-
-class TypeRegistry;
-
-void RegisterLegacyTypes(TypeRegistry& types);

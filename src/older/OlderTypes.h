@@ -1,0 +1,6 @@
+// The older game's content types. Their names begin with "legacy.", since several are also names of the platform's.
+#pragma once
+
+class TypeRegistry;
+
+void RegisterOlderTypes(TypeRegistry& types);

@@ -1,0 +1,74 @@
+// What the older game keeps on disk: two assets, each mirrored in a JSON file of the data folder, and four keys of the
+// store.
+#pragma once
+
+#include <vector>
+
+#include "platform/content/Asset.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+
+class FieldReader;
+
+namespace older {
+
+class StartManagerScript;
+
+namespace PrefKeys {
+inline constexpr char Best[] = "Best";
+inline constexpr char GameCount[] = "gameCount";
+inline constexpr char CoinCount[] = "coinCount";
+inline constexpr char StartBG[] = "StartBG";  // 0 asks the next load of the scene to open from behind a cover.
+}  // namespace PrefKeys
+
+// One page of the shop.
+struct HelmetsList {
+    std::vector<bool> helmetsIsActive;  // True for each helmet that is owned.
+
+    // In content, the list of flags itself.
+    void Load(const FieldReader& value);
+};
+
+struct ShopInfo : Asset {
+    int adCoinsCount = 150;  // What the gift box pays.
+    int coinsCount = 0;
+    bool randomStartSelect = false;
+    std::vector<HelmetsList> helmetsLists;
+    Color active;  // The tint of an owned helmet's picture.
+    int currentListIndex = 0;
+    int currentHelmetIndex = 0;
+    FIELDS(adCoinsCount, coinsCount, randomStartSelect, helmetsLists, active, currentListIndex, currentHelmetIndex)
+
+    [[nodiscard]] bool Has(int page, int helmet) const;
+    [[nodiscard]] bool Owns(int page, int helmet) const;
+    void Wear(int page, int helmet);
+};
+
+struct OptionsInfo : Asset {
+    bool isSoundActive = true;
+    bool isMussicActive = true;
+    Color unActive, isActive;  // Of the switches' buttons.
+    FIELDS(isSoundActive, isMussicActive, unActive, isActive)
+};
+
+// Reads both files when the scene loads, and writes them when it goes and on pause and quit.
+class InforamationManager : public Behaviour {
+public:
+    void Init(Ref<StartManagerScript> startManager);
+    void LoadInfo();
+    void SaveInfo();
+
+private:
+    void OnDisable() override { SaveInfo(); }
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveInfo(); }
+
+    void LoadShopInfo();
+    void LoadOptionsInfo();
+    void SaveShopInfo();
+    void SaveOptionsInfo();
+
+    Ref<StartManagerScript> _startManager;
+};
+
+}  // namespace older

@@ -1,0 +1,46 @@
+// The root of all game state: the nine contexts and the service registry. Game code includes this one header.
+#pragma once
+
+#include <array>
+#include <tuple>
+
+#include "platform/entities/System.h"
+#include "schema/EntityInterfaces.h"
+#include "schema/Services.h"
+#include "schema/generated/Entities.h"
+
+class Contexts : public EntityIndexNames {
+public:
+    Contexts();
+    ~Contexts();
+
+    AchieveContext achieve;      // One entity for each achievement.
+    AnalyticsContext analytics;  // Counters and time stamps.
+    CmdContext cmd;              // Commands that live for one pass, and their listeners.
+    GameContext game;            // The things in a level, and the static player.
+    GameStateContext gameState;  // Global state.
+    PreContext pre;              // Requests that become commands at the start of the next pass.
+    SettingsContext settings;    // The music, sound and vibration switches.
+    TrigContext trig;            // Timers and distance checks with their actions.
+    TutContext tut;              // Which tutorials are finished.
+
+    // Last, so that the services it owns go before the contexts they use.
+    ::Services Services;
+
+    [[nodiscard]] std::array<IContext*, 9> allContexts();
+
+    // The contexts as their own classes, in the order above.
+    auto typedContexts() { return std::tie(achieve, analytics, cmd, game, gameState, pre, settings, trig, tut); }
+
+    // The context of an entity class.
+    template <class E>
+    auto& Of() {
+        return std::get<typename E::ContextType&>(typedContexts());
+    }
+
+    // Destroys all entities and starts the ids at 0 again.
+    void Reset();
+
+private:
+    void InitializeEntityIndices();  // Generated from the components' key attributes.
+};

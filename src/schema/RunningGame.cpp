@@ -1,0 +1,5 @@
+#include "schema/RunningGame.h"
+
+#include "platform/core/PerRun.h"
+
+Contexts& RunningGame() { return PerRun<Contexts>(); }

@@ -1,0 +1,29 @@
+#include "wiring/events/Reactions.h"
+
+void ActionsByDeathType::Handle(GameEntity& entity, const Component& type) {
+    const auto row = std::ranges::find(_entActions, type.Value, &KvDeadTypeToEntActions::_key);
+    if (row != _entActions.end()) EntityActionExtensions::Run(row->_value, RunningGame(), entity);
+}
+
+void ActionsByScoreState::Handle(GameEntity& entity, const Component& state) {
+    Contexts& contexts = RunningGame();
+    switch (state.Value) {
+        case PlayerScoreState::Min: return EntityActionExtensions::Run(_entActions_Min, contexts, entity);
+        case PlayerScoreState::Normal: return EntityActionExtensions::Run(_entActions_Normal, contexts, entity);
+        case PlayerScoreState::Max: return EntityActionExtensions::Run(_entActions_Max, contexts, entity);
+        default: throw NotImplementedError();
+    }
+}
+
+void OnAnyRoundActive_EntActions_MBeh::AfterLink(Contexts& contexts, GameEntity& entity) {
+    WhileLinked::AfterLink(contexts, entity);
+    CatchUp();
+}
+
+void OnAnyRoundActive_EntActions_MBeh::Handle(GameStateEntity& /*entity*/, const Component& active) {
+    RunFor(RunningGame(), active.Value, RequireEntity(*_providerGameEnt));
+}
+
+void OnEnable_SubEnt_Material_EntActions_MBeh::Handle(GameEntity& entity, const Component& material) {
+    for (const auto& action : _entActionsMaterial) action->Act(RunningGame(), entity, material.Value);
+}
