@@ -21,14 +21,14 @@
 #include "fight/levels/LevelChoice.h"
 #include "fight/levels/LevelList.h"
 #include "fight/levels/MapSections.h"
-#include "fight/meta/MissionProgress.h"
-#include "fight/meta/OwnedHelmets.h"
-#include "fight/meta/Upgrades.h"
 #include "fight/rewards/Kills.h"
 #include "fight/rewards/Loot.h"
 #include "fight/rewards/Score.h"
 #include "fight/triggers/Actions.h"
 #include "fight/triggers/Conditions.h"
+#include "meta/MissionProgress.h"
+#include "meta/OwnedHelmets.h"
+#include "meta/Upgrades.h"
 
 // The order is part of the rules: a command made during a pass is seen only by the systems after its maker.
 namespace {

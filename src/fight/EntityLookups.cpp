@@ -1,5 +1,6 @@
 #include "fight/EntityLookups.h"
 
+#include "base/util/ValueHelpers.h"
 #include "base/wiring/GameObjProvider.h"
 
 GameEntity* FindLivingCurEnemy(Contexts& contexts) {
@@ -16,4 +17,15 @@ Ref<SceneObject> GetViewPart(const GameEntity& entity, std::string_view key) {
     const Ref<SceneObject> part = FindViewPart(entity, key);
     if (!part) throw Error(entity.view().GameObj->path() + " has no part \"" + std::string(key) + "\"");
     return part;
+}
+
+GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group) {
+    return Required(contexts.Services.Equip->FindEquipEnt(contexts, Utils::StaticPlayer(contexts), group),
+                    "such piece of equipment");
+}
+
+void Utils::RandomizeHelmet(Contexts& contexts) {
+    const std::optional<int> drawn = ListExtensions::GetRandom(*contexts.gameState.unlockedHelmets().Indexes);
+    GameEntity& head = PlayerEquipment(contexts, Equip_Group::Head);
+    if (drawn && *drawn != head.equip_VisualLevelI().Value) head.ReplaceEquip_VisualLevelI(*drawn);
 }

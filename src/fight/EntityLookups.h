@@ -29,6 +29,15 @@ inline GameEntity& CurEnemy(Contexts& contexts) {
     return Required(contexts.Services.Helper->GetCurEnemyEnt(contexts), "current enemy");
 }
 
+// The static player's entity for that piece.
+[[nodiscard]] GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group);
+
+namespace Utils {
+// Puts on one of the unlocked helmets, which may be the one already worn: the game does so after a lost attempt when
+// the player chose a helmet by lot.
+void RandomizeHelmet(Contexts& contexts);
+}  // namespace Utils
+
 // Null once the current enemy is dead or gone.
 [[nodiscard]] GameEntity* FindLivingCurEnemy(Contexts& contexts);
 

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Enum.h"
 #include "platform/storage/Files.h"

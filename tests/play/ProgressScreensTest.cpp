@@ -6,10 +6,10 @@
 #include <set>
 
 #include "base/config/GameConfig.h"
-#include "fight/meta/Upgrades.h"
 #include "menus/progress/FortuneWheel.h"
 #include "menus/progress/Shop.h"
 #include "menus/progress/UpgradeCards.h"
+#include "meta/Upgrades.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"

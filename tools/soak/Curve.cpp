@@ -8,8 +8,9 @@
 #include <set>
 
 #include "base/ids/EntIds.h"
+#include "fight/EntityLookups.h"
 #include "fight/bar/PowerBar.h"
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
 #include "schema/RunningGame.h"

@@ -1,9 +1,9 @@
 #include "fight/flow/Outcome.h"
 
 #include "base/startup/GameController.h"
+#include "fight/EntityLookups.h"
 #include "fight/Fighters.h"
 #include "fight/flow/Session.h"
-#include "fight/meta/OwnedHelmets.h"
 #include "fight/rewards/Loot.h"
 #include "platform/ui/View.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "fight/meta/Upgrades.h"
+#include "fight/EntityLookups.h"
 #include "menus/progress/Paging.h"
+#include "meta/Upgrades.h"
 #include "platform/core/Log.h"
 #include "schema/RunningGame.h"
 

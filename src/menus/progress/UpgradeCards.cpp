@@ -2,7 +2,8 @@
 
 #include "base/localization/LangIds.h"
 #include "base/localization/Localization.h"
-#include "fight/meta/Upgrades.h"
+#include "fight/EntityLookups.h"
+#include "meta/Upgrades.h"
 #include "platform/core/Format.h"
 #include "platform/scene/SceneObject.h"
 #include "schema/RunningGame.h"

@@ -3,7 +3,7 @@
 
 #include "base/wiring/Providers.h"
 #include "fight/EntityLookups.h"
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 #include "platform/graphics/Material.h"
 #include "schema/RunningGame.h"
 

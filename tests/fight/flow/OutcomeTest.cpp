@@ -1,7 +1,7 @@
 #include "fight/FlowTest.h"
 #include "fight/flow/Outcome.h"
 #include "fight/flow/Session.h"
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "fight/FlowTest.h"
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 #include "platform/kits/Advertising.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fight/meta/OwnedHelmets.h"
+#include "meta/OwnedHelmets.h"
 
 #include <set>
 
@@ -7,14 +7,8 @@
 #include "base/startup/GameController.h"
 #include "base/util/ValueHelpers.h"
 #include "fight/EntityLookups.h"
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 #include "platform/storage/Prefs.h"
-
-void Utils::RandomizeHelmet(Contexts& contexts) {
-    const std::optional<int> drawn = ListExtensions::GetRandom(*contexts.gameState.unlockedHelmets().Indexes);
-    GameEntity& head = PlayerEquipment(contexts, Equip_Group::Head);
-    if (drawn && *drawn != head.equip_VisualLevelI().Value) head.ReplaceEquip_VisualLevelI(*drawn);
-}
 
 Shop_Init_System::Shop_Init_System(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, WritePrefs);

@@ -1,4 +1,4 @@
-#include "fight/meta/MissionProgress.h"
+#include "meta/MissionProgress.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,11 +3,6 @@
 
 #include "schema/SystemBases.h"
 
-namespace Utils {
-// Puts on one of the unlocked helmets, which may be the one already worn.
-void RandomizeHelmet(Contexts& contexts);
-}  // namespace Utils
-
 // Loads the helmets at start, and saves them with the game.
 struct Shop_Init_System : PlainSystem {
     explicit Shop_Init_System(Contexts& contexts);

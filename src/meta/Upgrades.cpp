@@ -1,4 +1,4 @@
-#include "fight/meta/Upgrades.h"
+#include "meta/Upgrades.h"
 
 #include <map>
 
@@ -29,11 +29,6 @@ GameEntity& SetLevel(Contexts& contexts, Equip_Group group, int levelI) {
 }
 
 }  // namespace
-
-GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group) {
-    return Required(contexts.Services.Equip->FindEquipEnt(contexts, Utils::StaticPlayer(contexts), group),
-                    "such piece of equipment");
-}
 
 Equip_Init_System::Equip_Init_System(Contexts& contexts) : PlainSystem(contexts) {
     GameController::OnWritePrefs().Add(this, WritePrefs);

@@ -4,9 +4,6 @@
 
 #include "schema/SystemBases.h"
 
-// The static player's entity for that piece.
-[[nodiscard]] GameEntity& PlayerEquipment(Contexts& contexts, Equip_Group group);
-
 // Loads the levels and offers at start, and saves them with the game.
 struct Equip_Init_System : PlainSystem {
     explicit Equip_Init_System(Contexts& contexts);
