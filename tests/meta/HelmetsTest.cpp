@@ -1,3 +1,4 @@
+#include "fight/EntityLookups.h"
 #include "fight/FlowTest.h"
 #include "meta/Upgrades.h"
 

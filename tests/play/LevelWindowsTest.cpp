@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "fight/EntityLookups.h"
 #include "meta/Upgrades.h"
 #include "platform/audio/Playback.h"
 #include "platform/core/Enum.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/config/GameConfig.h"
+#include "fight/EntityLookups.h"
 #include "menus/progress/FortuneWheel.h"
 #include "menus/progress/Shop.h"
 #include "menus/progress/UpgradeCards.h"

@@ -1,3 +1,4 @@
+#include "fight/EntityLookups.h"
 #include "fight/FlowTest.h"
 #include "fight/flow/Outcome.h"
 #include "fight/flow/Session.h"
