@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/storage/Files.h"
+#include "schema/Engine.h"
 
 extern char** environ;
 

@@ -5,6 +5,8 @@
 // their own, named with the number of items that they handled.
 #pragma once
 
+#include "schema/Engine.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

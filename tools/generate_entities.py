@@ -330,7 +330,7 @@ def lookups_header(model):
         yield f"    static constexpr int TypeToI = kComponentIndex<{context}Entity, C>;\n}};\n"
         for number, c in enumerate(components):
             if not c.listens_to:
-                yield f"template <> inline constexpr int kComponentIndex<{context}Entity, {c.stored_type}> = {number};"
+                yield f"template <> inline constexpr int engine::kComponentIndex<{context}Entity, {c.stored_type}> = {number};"
         yield ""
 
 

@@ -134,7 +134,7 @@ def tuning_interface(source, values):
         "",
         '#include "schema/generated/Entities.h"',
         "",
-        "enum class Ease;",
+        "namespace engine { enum class Ease; }",
         "",
         "struct IGameConfigValues {",
         "    virtual ~IGameConfigValues() = default;",

@@ -1,7 +1,11 @@
 // Makes everything known that content can name.
 #pragma once
 
+#include "schema/Engine.h"
+
+namespace engine {
 class TypeRegistry;
+}
 
 // The types of every layer. Also assembles the game, so that the scene "Manager" can be loaded next.
 void RegisterAllTypes(TypeRegistry& types);

@@ -9,7 +9,9 @@
 #include "platform/ui/Text.h"
 #include "schema/Enums.h"
 
+namespace engine {
 class Engine;
+}
 
 // The card, above every screen. It shows the oldest notice that has not been dismissed.
 class NoticeCard : public Behaviour {

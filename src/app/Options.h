@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
+#include "schema/Engine.h"
 
 namespace CLI {
 class App;

@@ -10,6 +10,8 @@
 #include "platform/kits/Kit.h"
 #include "platform/kits/Web.h"
 
+namespace engine {
+
 namespace {
 
 using kits::WebClient;
@@ -153,3 +155,5 @@ private:
 }  // namespace
 
 void InstallWebClient(WebLimits limits) { kits::Install<WebClient, CurlWebClient>(limits); }
+
+}  // namespace engine

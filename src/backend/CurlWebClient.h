@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstddef>
 
+namespace engine {
+
 struct WebLimits {
     std::chrono::milliseconds timeOut{10'000};  // for the whole request
     size_t answerBytes = 256 * 1024;
@@ -11,3 +13,5 @@ struct WebLimits {
 
 // For this run. At its end, requests that are still under way are abandoned and their threads joined.
 void InstallWebClient(WebLimits limits = {});
+
+}  // namespace engine

@@ -6,8 +6,12 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 std::string UserDataFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Arvend"), &SDL_free);
     if (!path) throw Error(fmt::format("There is no data folder: {}", SDL_GetError()));
     return path.get();
 }
+
+}  // namespace engine

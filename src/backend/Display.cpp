@@ -7,6 +7,8 @@
 #include "backend/GlDriver.h"
 #include "platform/core/Error.h"
 
+namespace engine {
+
 Display::Display(const std::string& title, glm::ivec2 size) : window(title, size) {
     // The first frame and the first copy to the window each cost the driver tens of milliseconds: better here.
     window.Prepare(drawer.Prepare(size));
@@ -57,3 +59,5 @@ Display* DisplayOpening::ReadyBy(std::chrono::steady_clock::time_point deadline)
     _display->window.TakeContext();
     return _display.get();
 }
+
+}  // namespace engine

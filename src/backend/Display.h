@@ -15,6 +15,8 @@
 
 struct SDL_Thread;
 
+namespace engine {
+
 struct Display {
     // The size is in pixels. Touches nothing of the engine.
     Display(const std::string& title, glm::ivec2 size);
@@ -49,3 +51,5 @@ private:
     SDL_Thread* _thread = nullptr;
     std::unique_ptr<Display> _display;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/scene/Screen.h"
 
+namespace engine {
+
 namespace {
 
 // What PrepareContent made, until a drawer takes the glyphs. The lists are only kept for their memory.
@@ -82,3 +84,5 @@ void FrameDrawer::DrawScene() {
     settings.shadows = light ? light->Cast() : Shadows{};
     _scene.Draw(_list, settings, camera ? camera->backgroundColor.WithAlpha(1) : Math::kBlack, *_frame);
 }
+
+}  // namespace engine

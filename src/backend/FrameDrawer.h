@@ -9,6 +9,8 @@
 #include "backend/SceneRenderer.h"
 #include "backend/SpriteTextures.h"
 
+namespace engine {
+
 class FrameDrawer {
 public:
     // At the size of the engine's Screen. Hand the result to Window::Present, or Read it for its pixels.
@@ -36,3 +38,5 @@ private:
     DrawList _list;
     std::optional<gl::Target> _frame;
 };
+
+}  // namespace engine

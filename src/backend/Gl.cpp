@@ -15,6 +15,8 @@
 #include "platform/core/Error.h"
 #include "platform/storage/Files.h"
 
+namespace engine {
+
 namespace gl {
 namespace {
 
@@ -210,3 +212,5 @@ void MultisampleTarget::ResolveInto(const Target& target) const {
 }
 
 }  // namespace gl
+
+}  // namespace engine

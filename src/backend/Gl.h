@@ -11,6 +11,8 @@
 
 #include "backend/Picture.h"
 
+namespace engine {
+
 namespace gl {
 
 template <auto Generate, auto Delete>
@@ -116,3 +118,5 @@ private:
 };
 
 }  // namespace gl
+
+}  // namespace engine

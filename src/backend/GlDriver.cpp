@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace engine {
+
 void KeepLoadedLibraries() {
     const auto keep = [](dl_phdr_info* library, size_t, void*) {
         dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
@@ -41,3 +43,5 @@ void LoadGlDriverAhead() {
     if (glx) dlclose(glx);
     if (x11) dlclose(x11);
 }
+
+}  // namespace engine

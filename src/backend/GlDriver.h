@@ -3,9 +3,13 @@
 // for over a connection of its own, the driver loads meanwhile, and the window then finds it in memory.
 #pragma once
 
+namespace engine {
+
 // Loads the driver of the X display that a window would open on, if there is one; otherwise does nothing. Safe to run
 // on a thread of its own while SDL starts on another.
 void LoadGlDriverAhead();
 
 // Keeps every library that is now loaded in memory to the end of the run, even once nothing uses it.
 void KeepLoadedLibraries();
+
+}  // namespace engine

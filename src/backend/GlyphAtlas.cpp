@@ -14,6 +14,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
+namespace engine {
+
 namespace {
 
 struct FontFile {
@@ -208,3 +210,5 @@ void GlyphAtlas::MarkChanged(int begin, int end) {
     const bool isFirst = _changed.begin == _changed.end;
     _changed = {isFirst ? begin : std::min(_changed.begin, begin), std::max(_changed.end, end)};
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 
 #include "platform/ui/Font.h"
 
+namespace engine {
+
 class GlyphAtlas : public ui::GlyphSource {
 public:
     static constexpr int kSide = 2048;
@@ -57,3 +59,5 @@ private:
     int _shelfHeight = 0;
     bool _isFull = false;
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "backend/InterfaceRenderer.h"
 
+namespace engine {
+
 namespace {
 
 using Source = ui::Drawing::Source;
@@ -137,3 +139,5 @@ void InterfaceRenderer::UploadGlyphs() {
 const InterfaceRenderer::Shader& InterfaceRenderer::ShaderFor(Source source) const {
     return source == Source::Nothing ? _plain : source == Source::Glyphs ? _glyphs : _sprite;
 }
+
+}  // namespace engine

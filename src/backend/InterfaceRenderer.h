@@ -9,6 +9,8 @@
 #include "backend/SpriteTextures.h"
 #include "platform/ui/Drawing.h"
 
+namespace engine {
+
 class InterfaceRenderer {
 public:
     explicit InterfaceRenderer(SpriteTextures& sprites);
@@ -52,3 +54,5 @@ private:
     gl::Buffer _vertices;
     gl::Buffer _indices;
 };
+
+}  // namespace engine

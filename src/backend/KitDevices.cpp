@@ -9,6 +9,8 @@
 #include "platform/kits/Kit.h"
 #include "platform/kits/Web.h"
 
+namespace engine {
+
 namespace {
 
 struct SystemBrowser : kits::Browser {
@@ -78,3 +80,5 @@ void InstallKitDevices() {
 }
 
 void InstallControllerRumble() { kits::Install<kits::Haptics, ControllerRumble>(); }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 void Picture::SavePng(const std::string& path) const {
     std::ofstream file(path, std::ios::binary);
     const auto write = [](void* stream, void* bytes, int count) {
@@ -14,3 +16,5 @@ void Picture::SavePng(const std::string& path) const {
     const bool encoded = stbi_write_png_to_func(write, &file, width, height, sizeof(Color32), pixels.data(), 0);
     if (!encoded || !file.flush()) throw Error("cannot write " + path);
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 struct Picture {
     int width = 0;
     int height = 0;
@@ -15,3 +17,5 @@ struct Picture {
     // Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+namespace engine {
+
 namespace {
 
 constexpr int kSkyBands = 8;
@@ -410,3 +412,5 @@ void SceneRenderer::Bind(const Geometry& geometry) {
     gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     for (GLuint i = 0; i < kInstanceInputs; ++i) glVertexAttribDivisor(kFirstInstanceInput + i, 1);
 }
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/RenderSettings.h"
 
+namespace engine {
+
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -67,3 +69,5 @@ private:
     float _shadowTexel = 1;  // the side of one of the map's squares, in units
     std::unordered_map<const Geometry*, Uploaded> _uploaded;
 };
+
+}  // namespace engine

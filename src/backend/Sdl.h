@@ -5,8 +5,12 @@
 
 #include <mutex>
 
+namespace engine {
+
 inline int StartSdlSubsystem(Uint32 flags) {
     static std::mutex starting;
     const std::scoped_lock lock(starting);
     return SDL_InitSubSystem(flags);
 }
+
+}  // namespace engine

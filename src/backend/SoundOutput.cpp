@@ -14,6 +14,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
 
+namespace engine {
+
 namespace {
 
 // Further voices wait unheard for a free channel.
@@ -149,3 +151,5 @@ void SoundOutput::Update() {
     _device->SetPaused(Engine::current().isPaused());
     _device->Mirror(Playback::current().voices());
 }
+
+}  // namespace engine

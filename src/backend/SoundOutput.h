@@ -5,6 +5,8 @@
 #include <future>
 #include <memory>
 
+namespace engine {
+
 class SoundOutput {
 public:
     // The device opens in the background: that can take seconds.
@@ -20,3 +22,5 @@ private:
     std::future<std::unique_ptr<Device>> _opening;
     std::unique_ptr<Device> _device;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/graphics/Framing.h"
 
+namespace engine {
+
 namespace {
 
 constexpr int kLevels = 4;  // of ever smaller copies, so that an icon stays smooth when it is shown small
@@ -44,3 +46,5 @@ gl::Target SpriteTextures::Draw(const ModelSprite& sprite) {
     glGenerateMipmap(GL_TEXTURE_2D);
     return target;
 }
+
+}  // namespace engine

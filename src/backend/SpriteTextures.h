@@ -7,6 +7,8 @@
 #include "backend/SceneRenderer.h"
 #include "platform/graphics/Sprite.h"
 
+namespace engine {
+
 class SpriteTextures {
 public:
     explicit SpriteTextures(SceneRenderer& renderer) : _renderer(renderer) {}
@@ -27,3 +29,5 @@ private:
     DrawList _list;
     std::vector<Icon> _icons;
 };
+
+}  // namespace engine

@@ -14,6 +14,8 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 
+namespace engine {
+
 namespace {
 
 constexpr int kSmallestSide = 240;
@@ -204,3 +206,5 @@ void Window::Copy(const gl::Target& frame) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
+
+}  // namespace engine

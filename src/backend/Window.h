@@ -13,6 +13,8 @@
 struct SDL_Window;
 union SDL_Event;
 
+namespace engine {
+
 class Window {
 public:
     // Only a context, which needs no display: for pictures that are read back.
@@ -65,3 +67,5 @@ private:
     glm::ivec2 _size{1};  // in pixels, as last agreed with Screen
     bool _takesHangUp = false;
 };
+
+}  // namespace engine

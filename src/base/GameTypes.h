@@ -1,7 +1,11 @@
 // The behaviours, assets and operations of this layer, as content names them.
 #pragma once
 
+#include "schema/Engine.h"
+
+namespace engine {
 class TypeRegistry;
+}
 
 void RegisterGameTypes(TypeRegistry& types);
 

@@ -1,7 +1,11 @@
 // The behaviours and assets of the fight and the levels that content can name.
 #pragma once
 
+#include "schema/Engine.h"
+
+namespace engine {
 class TypeRegistry;
+}
 
 void RegisterFightTypes(TypeRegistry& types);
 

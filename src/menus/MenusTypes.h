@@ -1,7 +1,11 @@
 // The content types of the windows and screens.
 #pragma once
 
+#include "schema/Engine.h"
+
+namespace engine {
 class TypeRegistry;
+}
 
 void RegisterMenuTypes(TypeRegistry& types);
 

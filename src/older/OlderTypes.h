@@ -1,6 +1,10 @@
 // The older game's content types. Their names begin with "legacy.", since several are also names of the platform's.
 #pragma once
 
+#include "schema/Engine.h"
+
+namespace engine {
 class TypeRegistry;
+}
 
 void RegisterOlderTypes(TypeRegistry& types);

@@ -1,5 +1,7 @@
 #include "platform/PlatformTypes.h"
 
+namespace engine {
+
 void RegisterPlatformTypes(TypeRegistry& types) {
     // In no order that matters.
     RegisterAudioTypes(types);
@@ -10,3 +12,5 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterUiTypes(types);
 }
+
+}  // namespace engine

@@ -1,6 +1,8 @@
 // The engine's own behaviours, assets and operations, as content names them.
 #pragma once
 
+namespace engine {
+
 class TypeRegistry;
 
 void RegisterPlatformTypes(TypeRegistry& types);
@@ -13,3 +15,5 @@ void RegisterAnimationTypes(TypeRegistry& types);
 void RegisterKitsTypes(TypeRegistry& types);
 void RegisterSceneTypes(TypeRegistry& types);
 void RegisterUiTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -7,11 +7,14 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/entities/Context.h"
+#include "schema/Engine.h"
 #include "schema/Enums.h"
 
 class Contexts;
+namespace engine {
 class Material;
 class SceneObject;
+}  // namespace engine
 struct EntConfig_Base_SObj;
 struct IEntityAction;
 struct ITransformController;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/entities/System.h"
+#include "schema/Engine.h"
 #include "schema/EntityInterfaces.h"
 #include "schema/Services.h"
 #include "schema/generated/Entities.h"

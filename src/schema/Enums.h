@@ -1,6 +1,8 @@
 // The enumerations that components and services share. Some are saved as numbers: add new members at the end.
 #pragma once
 
+#include "schema/Engine.h"
+
 enum class CompareOp { Undefined, EQ, LE, LT, GE, GT };
 
 // An equipment slot. The head wears the helmet; the other three can be upgraded.

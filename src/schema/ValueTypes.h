@@ -8,12 +8,17 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "schema/Engine.h"
 #include "schema/Enums.h"
 
+namespace engine {
 class Material;
 struct Sprite;
+}  // namespace engine
+namespace engine {
 template <class T>
 struct FieldCodec;
+}  // namespace engine
 
 // Undefined, and any value that is no member, is an error; only ToStr accepts Undefined.
 namespace CompareOpExtensions {

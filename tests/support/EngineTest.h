@@ -11,6 +11,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "schema/Engine.h"
 
 inline constexpr float kFrameSeconds = 1.f / 60;
 

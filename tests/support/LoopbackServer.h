@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Error.h"
+#include "schema/Engine.h"
 
 class LoopbackServer {
 public:

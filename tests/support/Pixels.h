@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/core/Math.h"
+#include "schema/Engine.h"
 
 inline void PrintTo(const Color32& color, std::ostream* out) {
     *out << "(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";

@@ -8,6 +8,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Error.h"
 #include "platform/core/Fields.h"
+#include "schema/Engine.h"
 
 template <class T>
 class EnumToStr {

@@ -8,13 +8,15 @@
 #include "schema/ValueTypes.h"
 
 class Audio_Player_Base_Mbeh;
+namespace engine {
 class ImpulseSource;
 class ParticleSystem;
 class SceneObject;
 struct AnimationClip;
-namespace ui {
+}  // namespace engine
+namespace engine::ui {
 class RectTransform;
-}
+}  // namespace engine::ui
 
 // A row whose key comes from an id table.
 template <class K, class V>

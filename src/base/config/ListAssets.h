@@ -7,9 +7,12 @@
 
 #include "base/ids/Ids.h"
 #include "platform/content/Asset.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class AudioClip;
 class SceneObject;
+}  // namespace engine
 
 template <class T>
 struct Base_T_SObj : Asset {

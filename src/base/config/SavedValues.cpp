@@ -1,4 +1,5 @@
 #include "base/config/SavedValues.h"
+#include "schema/Engine.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

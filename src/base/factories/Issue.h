@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/entities/Context.h"
+#include "schema/Engine.h"
 
 // A new entity with these components, flagged so that it lives for one pass.
 template <class E, class... Components>

@@ -9,11 +9,13 @@
 #include "base/wiring/Subscriptions.h"
 #include "schema/Contexts.h"
 
+namespace engine {
 class TimelineDirector;
-namespace ui {
+}
+namespace engine::ui {
 class Image;
 class View;
-}  // namespace ui
+}  // namespace engine::ui
 
 struct EnemyInfo_PlanetView_MBeh : Behaviour {
     Ref<TimelineDirector> _anim_Dead;

@@ -6,7 +6,9 @@
 #include "platform/tween/Ease.h"
 #include "schema/Contexts.h"
 
+namespace engine {
 class TimelineDirector;
+}
 
 // Closes a boss's hands on the hero, a step for each tap, and kills him with the last. The hands' timeline has a track
 // and a clip named "Hands_Normalized": the hands reach the hero where that clip ends, and the strike follows.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
+#include "schema/Engine.h"
 
 namespace AnimIds {
 inline constexpr int DamageGive = AnimHash("DamageGive");

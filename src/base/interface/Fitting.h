@@ -5,11 +5,11 @@
 
 #include "base/wiring/Commands.h"
 
-namespace ui {
+namespace engine::ui {
 class CircleArc;
 class GridLayout;
 class RectTransform;
-}  // namespace ui
+}  // namespace engine::ui
 
 namespace UiUtils {
 // The side of the largest square of which n fit, in rows, into an x by y rectangle; 0 when there is no square or no

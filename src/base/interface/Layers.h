@@ -9,9 +9,9 @@
 #include "platform/scene/Behaviour.h"
 #include "schema/Services.h"
 
-namespace ui {
+namespace engine::ui {
 class Raycaster;
-}
+}  // namespace engine::ui
 
 // Keeps no state: the navigation graph knows which layer is shown.
 struct WmLayerService : Object, IWmLayerService {

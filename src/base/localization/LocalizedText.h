@@ -8,9 +8,9 @@
 #include "base/localization/Localization.h"
 #include "base/wiring/Providers.h"
 
-namespace ui {
+namespace engine::ui {
 class Text;
-}
+}  // namespace engine::ui
 
 struct IStringFormat {
     virtual ~IStringFormat() = default;

@@ -6,6 +6,7 @@
 
 #include "platform/kits/BuildSettings.h"
 #include "platform/scene/Engine.h"
+#include "schema/Engine.h"
 
 namespace AdIds {
 

@@ -10,9 +10,9 @@
 #include "schema/RunningGame.h"
 #include "schema/Services.h"
 
-namespace kits {
+namespace engine::kits {
 struct AdError;
-}
+}  // namespace engine::kits
 
 class AdService_MBeh : public Behaviour, public IAdService {
 public:

@@ -4,10 +4,12 @@
 #include "platform/scene/Behaviour.h"
 #include "schema/Services.h"
 
+namespace engine {
 class Animator;
-namespace ui {
-class Image;
 }
+namespace engine::ui {
+class Image;
+}  // namespace engine::ui
 
 // Flashes by an animator, whose clips decide the strength: it cannot be set from outside.
 struct ScreenFlashService_MBeh : Behaviour, IScreenFlashService {

@@ -8,11 +8,13 @@
 #include "base/services/HelperService.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
 class Camera;
 class Material;
-namespace ui {
+}  // namespace engine
+namespace engine::ui {
 class Image;
-}
+}  // namespace engine::ui
 
 // Refreshes when it is enabled, and from then on whenever GameSkin_Index is set.
 class RefreshGameSkinI : public Behaviour {

@@ -5,7 +5,9 @@
 
 #include "base/views/ViewPool.h"
 
+namespace engine {
 class Animator;
+}
 
 // Holds the animator still at a point of a state.
 struct BeforeAcquire_AnimPlaceAt : Behaviour, IBeforeAcquire {

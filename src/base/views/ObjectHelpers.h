@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
 class Contexts;
 

@@ -7,8 +7,11 @@
 
 #include "platform/animation/Timeline.h"
 #include "platform/time/Routine.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class VirtualCamera;
+}
 
 namespace TimelineDirectorExtensions {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "schema/Engine.h"
 
 struct IKeepRestore {
     virtual ~IKeepRestore() = default;

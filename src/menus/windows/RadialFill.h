@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Image.h"
+#include "schema/Engine.h"
 
 class Ui_RadialFill_MBeh : public Behaviour {
 public:

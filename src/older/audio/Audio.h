@@ -8,8 +8,10 @@
 #include "older/settings/LevelSettings.h"
 #include "older/settings/Saves.h"
 
+namespace engine {
 class AudioClip;
 class AudioMixer;
+}  // namespace engine
 
 namespace older {
 

@@ -7,9 +7,11 @@
 #include "older/core/OlderRoot.h"
 #include "older/settings/LevelSettings.h"
 
+namespace engine {
 class Animator;
 class Camera;
 struct DirectionalLight;
+}  // namespace engine
 
 namespace older {
 

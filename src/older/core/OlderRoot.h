@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
 namespace older {
 

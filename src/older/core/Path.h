@@ -7,6 +7,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
 namespace older {
 

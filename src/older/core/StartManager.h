@@ -5,9 +5,9 @@
 #include "older/settings/LevelSettings.h"
 #include "older/settings/Saves.h"
 
-namespace ui {
+namespace engine::ui {
 class Canvas;
-}
+}  // namespace engine::ui
 
 namespace older {
 

@@ -8,8 +8,10 @@
 #include "platform/content/Asset.h"
 #include "platform/graphics/RenderSettings.h"
 
+namespace engine {
 class AnimationClip;
 class ParticleSystem;
+}  // namespace engine
 
 namespace older {
 

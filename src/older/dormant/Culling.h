@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
 namespace older {
 

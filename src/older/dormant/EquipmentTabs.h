@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class TimelineDirector;
-
-namespace ui {
-class Image;
 }
+
+namespace engine::ui {
+class Image;
+}  // namespace engine::ui
 
 namespace older {
 

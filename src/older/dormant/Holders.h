@@ -4,6 +4,7 @@
 #include "platform/content/Asset.h"
 #include "platform/graphics/Gradient.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/Engine.h"
 
 namespace older {
 

@@ -8,7 +8,9 @@
 #include "older/core/Path.h"
 #include "older/settings/LevelSettings.h"
 
+namespace engine {
 class Animator;
+}
 
 namespace older {
 

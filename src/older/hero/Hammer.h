@@ -4,7 +4,9 @@
 
 #include "older/core/OlderRoot.h"
 
+namespace engine {
 class MeshRenderer;
+}
 
 namespace older {
 

@@ -3,10 +3,12 @@
 
 #include "older/core/OlderRoot.h"
 
+namespace engine {
 class Animator;
 class MeshRenderer;
 class ParticleSystem;
 class Trail;
+}  // namespace engine
 
 namespace older {
 

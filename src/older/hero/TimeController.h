@@ -3,7 +3,9 @@
 
 #include "older/core/OlderRoot.h"
 
+namespace engine {
 class AudioSource;
+}
 
 namespace older {
 

@@ -8,15 +8,19 @@
 #include "older/settings/LevelSettings.h"
 #include "older/settings/Saves.h"
 
+namespace engine {
 class Animator;
+}
 class Contexts;
+namespace engine {
 class TimelineDirector;
+}
 
-namespace ui {
+namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
-}  // namespace ui
+}  // namespace engine::ui
 
 namespace older {
 

@@ -7,14 +7,16 @@
 #include "older/settings/Saves.h"
 #include "platform/graphics/Sprite.h"
 
+namespace engine {
 class Animator;
 class ParticleSystem;
+}  // namespace engine
 
-namespace ui {
+namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
-}  // namespace ui
+}  // namespace engine::ui
 
 namespace older {
 

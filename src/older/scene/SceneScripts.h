@@ -5,13 +5,15 @@
 
 #include "older/core/OlderRoot.h"
 
+namespace engine {
 class Animator;
 class ParticleSystem;
 struct SceneLoad;
+}  // namespace engine
 
-namespace ui {
+namespace engine::ui {
 class Slider;
-}
+}  // namespace engine::ui
 
 namespace older {
 

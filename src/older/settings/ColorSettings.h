@@ -6,9 +6,12 @@
 
 #include "platform/content/Asset.h"
 #include "platform/core/Math.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class Camera;
 class Material;
+}  // namespace engine
 
 namespace older {
 

@@ -6,11 +6,14 @@
 
 #include "platform/content/Asset.h"
 #include "platform/core/Math.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class AudioSource;
 class CameraShake;
 class ParticleSystem;
 class SceneObject;
+}  // namespace engine
 
 namespace older {
 

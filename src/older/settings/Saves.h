@@ -7,8 +7,11 @@
 #include "platform/content/Asset.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "schema/Engine.h"
 
+namespace engine {
 class FieldReader;
+}
 
 namespace older {
 

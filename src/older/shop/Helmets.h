@@ -5,11 +5,11 @@
 #include "older/core/OlderRoot.h"
 #include "older/settings/Saves.h"
 
-namespace ui {
+namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
-}  // namespace ui
+}  // namespace engine::ui
 
 namespace older {
 

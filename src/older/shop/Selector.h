@@ -6,11 +6,13 @@
 
 #include "older/shop/Helmets.h"
 
+namespace engine {
 class Animator;
-
-namespace ui {
-class Button;
 }
+
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
 
 namespace older {
 

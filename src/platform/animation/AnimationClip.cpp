@@ -6,6 +6,8 @@
 #include "platform/content/FieldKinds.h"
 #include "platform/core/Error.h"
 
+namespace engine {
+
 namespace {
 
 const Vec4& ValueOf(const Keyframe& key) { return key.value.numbers; }
@@ -110,3 +112,5 @@ float AnimationClip::TimeAfter(double seconds) const {
     if (loop && end > 0.0) return static_cast<float>(seconds - std::floor(seconds / end) * end);
     return static_cast<float>(std::clamp(seconds, 0.0, end));
 }
+
+}  // namespace engine

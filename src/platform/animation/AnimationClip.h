@@ -10,6 +10,8 @@
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
 
+namespace engine {
+
 class FieldReader;
 
 // Written as a number (for every axis), a list of up to four, a bool or a colour.
@@ -76,3 +78,5 @@ struct AnimationClip : Asset {
     // Where in the clip one stands after playing it for `seconds`: wrapped if it loops, else held.
     [[nodiscard]] float TimeAfter(double seconds) const;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/animation/TimelineTracks.h"
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 void RegisterAnimationTypes(TypeRegistry& types) {
     types.Add<AnimationClip>();
     types.Add<Animator>();
@@ -24,3 +26,5 @@ void RegisterAnimationTypes(TypeRegistry& types) {
     types.Add<ImpulseSource>();
     types.Add<CameraShake>();
 }
+
+}  // namespace engine

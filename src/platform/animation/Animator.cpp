@@ -10,6 +10,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 void AnimName::Load(const FieldReader& value) { hash = AnimHash(value.Text()); }
 
 bool ClipPlayback::isActive() const {
@@ -284,3 +286,5 @@ void Animator::RaiseEvents() {
     _dueEvents.clear();
     _nextEvent = 0;
 }
+
+}  // namespace engine

@@ -17,6 +17,8 @@
 #include "platform/core/Hash.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 // The number that stands for a state's or a parameter's name.
 [[nodiscard]] constexpr int AnimHash(std::string_view name) { return HashName(name); }
 
@@ -209,3 +211,5 @@ private:
     size_t _nextEvent = 0;
     bool _isStopped = false;
 };
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 namespace {
 
 Vec4 Packed(const Quat& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
@@ -168,3 +170,5 @@ void Rig::Set(const Property& property, const Vec4& value) {
         case Kind::Floats: std::memcpy(property.field, &value, property.detail * sizeof(float)); break;
     }
 }
+
+}  // namespace engine

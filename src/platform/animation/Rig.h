@@ -9,6 +9,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 class SceneObject;
 
 // One value for each property of a rig. Rotations are held as quaternions.
@@ -63,3 +65,5 @@ private:
     std::vector<BoundClip> _clips;
     Pose _rest;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 bool TimelineStep::isStale() const { return director._seekCount != seekCount; }
 
 double TimelineDirector::duration() const {
@@ -96,3 +98,5 @@ bool TimelineDirector::EvaluateTracks(bool isPlaying) {
     }
     return true;
 }
+
+}  // namespace engine

@@ -15,6 +15,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 class TimelineDirector;
 
 // A reference of a clip that code can replace, by its name, through the director.
@@ -143,3 +145,5 @@ private:
     bool _isStopped = true;
     bool _isEvaluationDue = false;
 };
+
+}  // namespace engine

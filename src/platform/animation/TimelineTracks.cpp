@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 
+namespace engine {
+
 namespace {
 
 // Rises smoothly from 0 to 1 over `span` seconds; without a span it is 1 throughout.
@@ -114,3 +116,5 @@ void SignalTrack::Evaluate(const TimelineStep& step) {
 void SignalTrack::OnSeek(double time) {
     _next = std::ranges::lower_bound(clips, time, {}, &TimelineClip::start) - clips.begin();
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/animation/cameras/CameraBrain.h"
 #include "platform/content/CallList.h"
 
+namespace engine {
+
 // A clip that fades in and out over what lies beneath it. Where it overlaps the clip before, the
 // overlap is its fade in.
 struct FadingClip : TimelineClip {
@@ -90,3 +92,5 @@ struct SignalTrack : TrackOf<Signal> {
 private:
     size_t _next = 0;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/content/Asset.h"
 
+namespace engine {
+
 class AudioClip : public Asset {
 public:
     float seconds = 0;  // At pitch 1.
@@ -11,3 +13,5 @@ public:
 
     void OnLoaded() override;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 namespace {
 
 auto& ValueOf(auto& parameters, const std::string& parameter) {
@@ -25,3 +27,5 @@ float AudioMixerGroup::gain() const {
 
 // A misspelt parameter is refused with the content, and not at the first sound.
 void AudioMixerGroup::OnLoaded() { (void)mixer->GetFloat(parameter); }
+
+}  // namespace engine

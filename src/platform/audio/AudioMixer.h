@@ -6,6 +6,8 @@
 
 #include "platform/content/Asset.h"
 
+namespace engine {
+
 class AudioMixer : public Asset {
 public:
     static constexpr float kSilentDecibels = -80;
@@ -32,3 +34,5 @@ private:
     std::string parameter;
     FIELDS(mixer, parameter)
 };
+
+}  // namespace engine

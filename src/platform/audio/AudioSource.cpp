@@ -5,6 +5,8 @@
 #include "platform/audio/Playback.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 namespace {
 
 constexpr float kLowestSpeed = 0.01f;
@@ -31,3 +33,5 @@ void AudioSource::OnEnable() {
 
 // Already true before OnEnable, so that a behaviour can start music when it is created.
 bool AudioSource::canPlay() const { return enabled() && object().activeInHierarchy(); }
+
+}  // namespace engine

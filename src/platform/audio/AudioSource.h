@@ -5,6 +5,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 class AudioSource : public Behaviour {
 public:
     Ref<AudioClip> clip;  // A change is heard at the next Play; a change of the others, at once.
@@ -32,3 +34,5 @@ private:
 
     [[nodiscard]] bool canPlay() const;
 };
+
+}  // namespace engine

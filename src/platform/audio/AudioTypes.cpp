@@ -2,6 +2,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioClip>();
     types.Add<AudioMixer>();
@@ -10,3 +12,5 @@ void RegisterAudioTypes(TypeRegistry& types) {
     types.Operation("Play", &AudioSource::Play);
     types.Operation("Stop", &AudioSource::Stop);
 }
+
+}  // namespace engine

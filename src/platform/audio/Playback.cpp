@@ -8,6 +8,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 Playback::Playback() {
     Engine::current().On(Phase::Audio, [this] { Advance(); });
 }
@@ -38,3 +40,5 @@ void Playback::Advance() {
     }
     std::erase_if(_voices, [](const Voice& voice) { return !voice.source || voice.position >= voice.clip->seconds; });
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include "platform/audio/AudioSource.h"
 
+namespace engine {
+
 // One playing of one clip.
 struct Voice {
     uint64_t id = 0;  // From 1, never reused within a run.
@@ -43,3 +45,5 @@ private:
     bool _capturing = false;
     std::vector<std::string> _started;
 };
+
+}  // namespace engine

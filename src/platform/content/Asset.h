@@ -6,6 +6,8 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 struct Asset : Object {
     // The last part of its content path; empty for one written inline.
     std::string name;
@@ -15,3 +17,5 @@ struct Asset : Object {
 
     [[nodiscard]] std::string Describe() const override { return name.empty() ? Object::Describe() : name; }
 };
+
+}  // namespace engine

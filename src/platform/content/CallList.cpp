@@ -2,6 +2,8 @@
 
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 namespace {
 
 void LoadCall(std::shared_ptr<BoundCall>& call, const FieldReader& value) {
@@ -43,3 +45,5 @@ void CallList::CopyFrom(const CallList& original, const Twins& twins) {
     _calls.clear();
     for (const auto& call : original._calls) _calls.push_back(call->Copy(twins));
 }
+
+}  // namespace engine

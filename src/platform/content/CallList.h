@@ -7,6 +7,8 @@
 
 #include "platform/core/Event.h"
 
+namespace engine {
+
 class FieldReader;
 class Twins;
 
@@ -35,3 +37,5 @@ private:
     std::vector<std::shared_ptr<BoundCall>> _calls;
     Event<> _handlers;
 };
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
 
+namespace engine {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -145,3 +147,5 @@ std::vector<std::string> Content::ListEntries() {
     std::ranges::sort(paths);
     return paths;
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/core/Error.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 // Names the file, the object and the field at fault.
 struct ContentError : Error {
     using Error::Error;
@@ -43,3 +45,5 @@ void Define(std::string path, std::string_view json);
 [[nodiscard]] std::vector<std::string> ListEntries();
 
 }  // namespace Content
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -198,3 +200,5 @@ std::optional<std::vector<JsonMember>> FindJsonMembers(std::string_view text) {
     if (!IsAtEnd(document)) return std::nullopt;
     return members;
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 // Unset for text that is not JSON, and for the rare text that this reader leaves to nlohmann::json::parse (a byte order
 // mark, a deep nesting); that then says what is wrong, or reads it.
 [[nodiscard]] std::optional<nlohmann::json> ReadJson(std::string_view text);
@@ -24,3 +26,5 @@ struct JsonMember {
 // The members of the object that the text holds, in the order written, found without parsing their values: only the
 // extent of each is found, and its own parse checks the rest. Unset for text that is not an object.
 [[nodiscard]] std::optional<std::vector<JsonMember>> FindJsonMembers(std::string_view text);
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 namespace {
 
 template <class Vector>
@@ -116,7 +118,8 @@ void Twins::Add(const Object& original, Object& copy, const TypeInfo* type) {
 
 void Twins::CopyFields() const {
     for (const auto& [original, copy, type] : _withFields) {
-        ::CopyFields(dynamic_cast<void*>(copy), dynamic_cast<const void*>(original), type->fields(*original), *this);
+        engine::CopyFields(dynamic_cast<void*>(copy), dynamic_cast<const void*>(original), type->fields(*original),
+                           *this);
     }
 }
 
@@ -127,6 +130,9 @@ void Twins::Remap(RefBase& reference) const {
 std::shared_ptr<Object> Twins::Clone(const Object& record) const {
     const TypeInfo& type = TypeRegistry::current().Get(record);
     std::shared_ptr<Object> clone = type.create();
-    ::CopyFields(dynamic_cast<void*>(clone.get()), dynamic_cast<const void*>(&record), type.fields(record), *this);
+    engine::CopyFields(dynamic_cast<void*>(clone.get()), dynamic_cast<const void*>(&record), type.fields(record),
+                       *this);
     return clone;
 }
+
+}  // namespace engine

@@ -15,6 +15,8 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 
+namespace engine {
+
 struct TypeInfo;
 
 // The originals and copies of one Instantiate.
@@ -291,3 +293,5 @@ struct FieldCodec<std::shared_ptr<T>> {
         }
     }
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/content/Content.h"
 #include "platform/content/Loader.h"
 
+namespace engine {
+
 bool FieldReader::isNull() const { return _value->is_null(); }
 bool FieldReader::isNumber() const { return _value->is_number(); }
 bool FieldReader::isText() const { return _value->is_string(); }
@@ -70,3 +72,5 @@ void FieldReader::Refuse(std::string_view problem) const {
     if (!_field.empty()) place += ", field " + _field;
     throw ContentError(fmt::format("{}: {}", place, problem));
 }
+
+}  // namespace engine

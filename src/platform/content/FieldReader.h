@@ -11,6 +11,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 class Loader;
 class SceneObject;
 
@@ -60,3 +62,5 @@ private:
     SceneObject* _owner;
     std::string _field;
 };
+
+}  // namespace engine

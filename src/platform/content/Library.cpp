@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+namespace engine {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -75,3 +77,5 @@ const Ref<Object>* InlineRecords::Find(const Key& key) const {
 }
 
 void InlineRecords::Take(InlineRecords& other) { _byKey.merge(other._byKey); }
+
+}  // namespace engine

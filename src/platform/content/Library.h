@@ -14,6 +14,8 @@
 #include "platform/core/PerRun.h"
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 // Records written in place, by their value: those that are written alike are one. A record is known by a hash of 128
 // bits, which unlike its text costs neither a serialisation nor a copy to keep. Numbers count by value, so 1 and 1.0
 // are alike, as they are when values compare.
@@ -65,3 +67,5 @@ struct Library {
     InlineRecords inlined;
     std::vector<std::unique_ptr<Object>> assets;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/World.h"
 
+namespace engine {
+
 namespace {
 
 constexpr std::string_view kRecordKeys[] = {"type"};
@@ -202,3 +204,5 @@ void Loader::ResolveLinks(SceneObject* root) {
         target.assign(NameIndex::Choose(found, type, target, value));
     }
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/content/FieldReader.h"
 #include "platform/content/Library.h"
 
+namespace engine {
+
 class Behaviour;
 
 class Loader {
@@ -45,3 +47,5 @@ private:
     std::vector<std::pair<Ref<Asset>, FieldReader>> _assets;  // Innermost first.
     InlineRecords _inlined;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 namespace {
 
 // How many levels the object lies below the scope; -1 when it lies elsewhere.
@@ -87,3 +89,5 @@ Object& NameIndex::Choose(Object& found, std::string_view type, const ReferenceT
         place.Refuse(fmt::format("{} is no {} and has none", found.Describe(), type.empty() ? target.wanted : type));
     return *chosen;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/content/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 class NameIndex {
 public:
     explicit NameIndex(SceneObject& root);
@@ -31,3 +33,5 @@ private:
 
     std::unordered_multimap<std::string_view, Named> _byName;
 };
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/content/Content.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 struct Prefetcher : Behaviour {
     std::vector<std::string> entries;  // An entry brings all that it refers to, so list the parts before the whole.
     float delay = 0;  // Seconds of real time before the first entry, so that the first menu waits for none.
@@ -26,3 +28,5 @@ private:
     double _begun = 0;
     size_t _next = 0;
 };
+
+}  // namespace engine

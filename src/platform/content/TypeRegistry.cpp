@@ -1,5 +1,7 @@
 #include "platform/content/TypeRegistry.h"
 
+namespace engine {
+
 void TypeRegistry::Add(const std::type_info& type, TypeInfo info) {
     const std::string name = info.name;
     const auto [entry, isNew] = _byName.emplace(name, std::move(info));
@@ -44,3 +46,5 @@ FieldAddress FindField(Object& object, std::string_view name) {
     if (field == fields.end()) return {};
     return {static_cast<char*>(dynamic_cast<void*>(&object)) + field->offset, &field->kind->type};
 }
+
+}  // namespace engine

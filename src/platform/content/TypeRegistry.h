@@ -8,6 +8,8 @@
 #include "platform/content/FieldKinds.h"
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 struct TypeInfo {
     std::string name;
     std::unique_ptr<Object> (*create)();
@@ -150,3 +152,5 @@ struct FieldAddress {
 };
 
 [[nodiscard]] FieldAddress FindField(Object& object, std::string_view name);
+
+}  // namespace engine

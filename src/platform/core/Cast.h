@@ -7,6 +7,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 // Null when the object is no T. Main thread only.
 template <class T>
 [[nodiscard]] T* Cast(Object& object) {
@@ -38,3 +40,5 @@ template <class T>
     }
     return answers[i].fits ? reinterpret_cast<T*>(start + answers[i].offset) : nullptr;
 }
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
@@ -17,3 +19,5 @@ float Curve::Evaluate(float time) const {
     const float arriving = next->slope ? *next->slope * span - rise : 0;
     return from.value + rise * t + t * (1 - t) * (leaving * (1 - t) - arriving * t);
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+
 struct Curve {
     struct Key {
         float time = 0;
@@ -22,3 +24,5 @@ struct Curve {
 
     std::vector<Key> keys;  // In order of time.
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+namespace engine {
+
 namespace detail {
 
 constexpr size_t kEnumValues = 48;
@@ -41,3 +43,5 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
     }
     return std::nullopt;
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -35,3 +37,5 @@ bool Guarded(Ref<const Object> context, Callback&& callback) {
         return false;
     }
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 // Handlers may add and remove handlers while they are called; one added then is first called by the next Raise.
 template <class... Args>
 class Event {
@@ -77,3 +79,5 @@ private:
     std::list<Entry> _entries;
     int _depth = 0;
 };
+
+}  // namespace engine

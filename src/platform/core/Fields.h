@@ -11,11 +11,13 @@
 #pragma once
 
 #define FIELDS(...)                                       \
-    friend struct ::FieldAccess;                          \
+    friend struct ::engine::FieldAccess;                  \
     template <class Visitor>                              \
     void VisitFields(Visitor& visitor) {                  \
         visitor(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
     }
+
+namespace engine {
 
 template <class T>
 struct SpreadFields {
@@ -34,3 +36,5 @@ struct FieldAccess {
         record.VisitFields(visitor);
     }
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 namespace {
 
 [[noreturn]] void Refuse(std::string_view pattern) { throw Error(fmt::format("Bad format \"{}\"", pattern)); }
@@ -68,3 +70,5 @@ std::optional<int> ParseInt(std::string_view text) {
     if (!value || !std::in_range<int>(*value)) return std::nullopt;
     return static_cast<int>(*value);
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace engine {
+
 using FormatArgument = std::variant<bool, int64_t, double, std::string_view>;
 
 [[nodiscard]] std::string ToText(const FormatArgument& value);
@@ -24,3 +26,5 @@ template <class... Arguments>
 // A whole decimal number that fits the type, with an optional sign and spaces around it.
 [[nodiscard]] std::optional<int64_t> ParseInt64(std::string_view text);
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 struct LogState {
@@ -64,3 +66,5 @@ void Log::StartCapture() { PerRun<LogState>().capturing = true; }
 std::vector<std::string> Log::TakeLines() { return std::exchange(PerRun<LogState>().lines, {}); }
 
 void detail::LogCaught(const std::exception& error, const Object* context) { Log::Error(error.what(), context); }
+
+}  // namespace engine

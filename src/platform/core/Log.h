@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 class Object;
 
 namespace Log {
@@ -45,3 +47,5 @@ void StartCapture();
 [[nodiscard]] std::vector<std::string> TakeLines();
 
 }  // namespace Log
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/Math.h"
 
+namespace engine {
+
 Color32 Color32::From(const Color& color) {
     const auto byte = [](float channel) {
         return static_cast<uint8_t>(Math::RoundToInt(Math::Clamp01(channel) * 255));
@@ -93,3 +95,5 @@ Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
 }
 
 }  // namespace Math
+
+}  // namespace engine

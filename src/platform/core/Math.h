@@ -14,6 +14,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+namespace engine {
+
 // Built with GLM_FORCE_CTOR_INIT: vectors start as zero, rotations and matrices as the identity.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -107,3 +109,5 @@ inline constexpr int kMaxIntInFloat = 2147483520;
 [[nodiscard]] Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
 }  // namespace Math
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 std::vector<void (*)()>& Drops() {
@@ -21,3 +23,5 @@ void detail::EndRun() {
         drop();
     }
 }
+
+}  // namespace engine

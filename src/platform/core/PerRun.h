@@ -2,6 +2,8 @@
 // process can run the game many times.
 #pragma once
 
+namespace engine {
+
 namespace detail {
 template <class T>
 inline T* perRunInstance = nullptr;
@@ -23,3 +25,5 @@ T& PerRun() {
     }
     return *instance;
 }
+
+}  // namespace engine

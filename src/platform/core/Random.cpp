@@ -4,6 +4,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 // The standard fixes this engine's output but not that of its distributions, so the ranges are cut by hand.
@@ -29,3 +31,5 @@ float Random::Value() {
     constexpr uint64_t kSteps = (1 << 24) - 1;
     return static_cast<float>(Next() & kSteps) / static_cast<float>(kSteps);
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 namespace Random {
 
 void Seed(uint64_t seed);
@@ -16,3 +18,5 @@ void Seed(uint64_t seed);
 [[nodiscard]] float Value();
 
 }  // namespace Random
+
+}  // namespace engine

@@ -1,10 +1,14 @@
 #include "platform/core/Ref.h"
 
 #include <cxxabi.h>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Error.h"
+
+namespace engine {
 
 namespace {
 
@@ -55,6 +59,17 @@ std::string TypeName(const std::type_info& type) {
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
     std::string name = readable ? readable : type.name();
     std::free(readable);
+    // Messages name the engine's classes as the game writes them, without their namespace.
+    static constexpr std::string_view kEngine = "engine::";
+    for (size_t at = name.find(kEngine); at != std::string::npos; at = name.find(kEngine, at)) {
+        const bool standsAlone = at == 0 || !(std::isalnum(static_cast<unsigned char>(name[at - 1])) ||
+                                              name[at - 1] == '_' || name[at - 1] == ':');
+        if (standsAlone) {
+            name.erase(at, kEngine.size());
+        } else {
+            at += kEngine.size();
+        }
+    }
     return name;
 }
 
@@ -66,3 +81,5 @@ void RefBase::Retarget(Object& twin) {
 void RefBase::ThrowUnusable() const {
     throw Error(_slot == 0 ? "An unset reference was used" : "A reference to a destroyed object was used");
 }
+
+}  // namespace engine

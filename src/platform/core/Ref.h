@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+namespace engine {
+
 // The base of all that a Ref can point to: scene objects, behaviours, assets and services.
 class Object {
 public:
@@ -122,3 +124,5 @@ private:
 
 template <class T>
 Ref(T*) -> Ref<T>;
+
+}  // namespace engine

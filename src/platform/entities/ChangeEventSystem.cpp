@@ -1,5 +1,7 @@
 #include "platform/entities/ChangeEventSystem.h"
 
+namespace engine {
+
 ChangeEventSystem::ChangeEventSystem(ContextBase& context, const ChangeEventInfo& info)
     : _info(info), _type(context.info().componentTypes[info.componentIndex]), _value(nullptr, _type.destroy) {
     const bool isRemoval = info.kind == ChangeEventKind::Removed;
@@ -37,3 +39,5 @@ void ChangeEventSystem::CallListenersOn(const Entity& holder, Entity& changed) {
         if (entry.object) _info.announce(entry.listener, changed, _value.get());
     }
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 
 #include "platform/entities/System.h"
 
+namespace engine {
+
 enum class ChangeEventKind {
     Self,     // Added or replaced; heard by the listeners on the changed entity.
     Any,      // Added or replaced; heard by the listeners on every entity of the context.
@@ -43,3 +45,5 @@ private:
     std::vector<ListenerEntry> _listenerBuffer;
     std::unique_ptr<void, void (*)(void*)> _value;
 };
+
+}  // namespace engine

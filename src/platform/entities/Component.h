@@ -15,6 +15,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 // Misuse of the entity store: an absent component, a second unique one, a destroyed entity.
 class EntityError : public Error {
 public:
@@ -136,3 +138,5 @@ private:
     std::vector<std::unique_ptr<void, void (*)(void*)>> _instances;
     std::vector<void*> _unused;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+
 namespace {
 
 // Runs a function at the end of a scope, also when a handler throws.
@@ -273,3 +275,5 @@ void ContextBase::RaiseNotices(Entity& entity, std::size_t first) {
         if (notice.event == GroupEvent::Removed || isMember) notice.group->Raise(entity, notice.event);
     }
 }
+
+}  // namespace engine

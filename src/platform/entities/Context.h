@@ -11,6 +11,8 @@
 #include "platform/entities/EntityIndex.h"
 #include "platform/entities/Group.h"
 
+namespace engine {
+
 // Both lists are in index order.
 struct ContextInfo {
     std::string_view name;
@@ -207,3 +209,5 @@ private:
         return std::make_unique<Group<E>>(matcher);
     }
 };
+
+}  // namespace engine

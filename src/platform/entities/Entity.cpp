@@ -4,6 +4,8 @@
 
 #include "platform/entities/Context.h"
 
+namespace engine {
+
 void Entity::Destroy() {
     if (_isEnabled) _context->DestroyEntity(*this);
 }
@@ -67,3 +69,5 @@ void HeldEntities::ReleaseAll() {
     for (Entity* entity : _entities) entity->_context->Release(*entity);
     _entities.clear();
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include "platform/entities/Component.h"
 #include "platform/entities/ListenerList.h"
 
+namespace engine {
+
 class ContextBase;
 
 class Entity {
@@ -181,3 +183,5 @@ public:
 private:
     std::vector<Entity*> _entities;
 };
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include "platform/entities/Entity.h"
 #include "platform/entities/EntitySet.h"
 
+namespace engine {
+
 // The context tells an index of every instance of the key component that comes and goes.
 class EntityIndex {
 public:
@@ -185,3 +187,5 @@ private:
     RecyclingTable<Key, EntitySet<E>> _sets;
     EntitySet<E> _none;
 };
+
+}  // namespace engine

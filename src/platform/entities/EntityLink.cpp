@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 Entity* EntityLink::entity() const {
     return _entity && _entity->isEnabled() && _entity->creationIndex() == _creationIndex ? _entity : nullptr;
 }
@@ -26,3 +28,5 @@ Entity* FindLinkedEntity(SceneObject& object) {
     const Ref<EntityLink> link = object.Find<EntityLink>();
     return link ? link->entity() : nullptr;
 }
+
+}  // namespace engine

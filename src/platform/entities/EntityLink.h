@@ -4,6 +4,8 @@
 #include "platform/entities/Entity.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 // Content may put one on an object in advance, to refer to it before the entity exists.
 class EntityLink : public Behaviour {
 public:
@@ -34,3 +36,5 @@ template <class E>
 [[nodiscard]] E* FindLinkedEntity(SceneObject& object) {
     return dynamic_cast<E*>(FindLinkedEntity(object));
 }
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "platform/entities/Entity.h"
 
+namespace engine {
+
 bool EntitySetBase::Contains(const Entity& entity) const {
     return entity._slot < std::ssize(_positions) && _positions[entity._slot] >= 0;
 }
@@ -36,3 +38,5 @@ void EntitySetBase::Compact() const {
     }
     _entities.resize(kept);
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 class Entity;
 
 // Every operation takes constant time, whatever the size. An entity that leaves leaves a gap, and the gaps are closed
@@ -124,3 +126,5 @@ public:
         return entities;
     }
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/entities/Context.h"
 
+namespace engine {
+
 GroupBase::~GroupBase() {
     for (Collector* collector : _collectingAdded) collector->_groups.clear();
     for (Collector* collector : _collectingRemoved) collector->_groups.clear();
@@ -47,3 +49,5 @@ void Collector::Gather(Entity& entity) {
     _isGathered[entity._slot] = true;
     _gathered.Add(entity);
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/entities/EntitySet.h"
 #include "platform/entities/Matcher.h"
 
+namespace engine {
+
 class Collector;
 class ContextBase;
 template <class E>
@@ -128,3 +130,5 @@ private:
     HeldEntities _gathered;
     std::vector<unsigned char> _isGathered;  // By entity slot.
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/core/Ref.h"
 #include "platform/entities/Component.h"
 
+namespace engine {
+
 struct ListenerEntry {
     Ref<Object> object;        // Tells whether the listener still exists.
     void* listener = nullptr;  // The same object, as its listener interface.
@@ -21,3 +23,5 @@ struct ListenerEntry {
 struct ListenerList {
     SharedList<ListenerEntry> value;
 };
+
+}  // namespace engine

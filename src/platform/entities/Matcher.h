@@ -5,6 +5,8 @@
 
 #include "platform/entities/Component.h"
 
+namespace engine {
+
 struct MatcherBase {
     ComponentMask allOf;
     ComponentMask anyOf;
@@ -85,3 +87,5 @@ struct Matchers {
         return AllOf(kComponentIndex<E, C>...);
     }
 };
+
+}  // namespace engine

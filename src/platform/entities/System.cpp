@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 namespace {
 
 // Runs in every frame: until a system throws, it neither allocates nor formats.
@@ -44,3 +46,5 @@ void ReactiveSystemBase::Execute() {
     _collector.Clear();
     if (!_batch.entities().empty()) React(_batch.entities());
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/core/Ref.h"
 #include "platform/entities/Context.h"
 
+namespace engine {
+
 // A system overrides the steps that it takes part in.
 class System : public Object {
 public:
@@ -119,3 +121,5 @@ private:
     bool Accepts(const Entity& entity) const final { return Filter(static_cast<const E&>(entity)); }
     void React(std::span<Entity* const> entities) final { Execute(Batch<E>(entities)); }
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 
+namespace engine {
+
 Ref<Camera> Camera::Main() {
     const auto& cameras = Roster<Camera>::members();
     return cameras.empty() ? nullptr : cameras.back();
@@ -27,3 +29,5 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 void Camera::OnEnable() { Roster<Camera>::Join(*this); }
 
 void Camera::OnDisable() { Roster<Camera>::Leave(*this); }
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/graphics/CameraView.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60;  // degrees from top to bottom
@@ -30,3 +32,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 Mat4 View::RelativeProjection() const {
     Mat4 lens{0};
     lens[0][0] = 1 / spread.x;
@@ -28,3 +30,5 @@ bool View::Sees(const Geometry& geometry, const Mat4& placement) const {
     const Vec2 beyondSides = (glm::abs(Vec2(local)) - spread * local.z) / glm::sqrt(1.0f + spread * spread);
     return beyondSides.x <= radius && beyondSides.y <= radius;
 }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 
 #include "platform/graphics/Geometry.h"
 
+namespace engine {
+
 struct View {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
@@ -18,3 +20,5 @@ struct View {
     // Whether any of the geometry may be in sight, judged by the ball around it.
     bool Sees(const Geometry& geometry, const Mat4& placement) const;
 };
+
+}  // namespace engine

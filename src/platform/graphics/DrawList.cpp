@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace engine {
+
 void DrawList::Begin(const View& view, Culling culling) {
     _view = view;
     _culling = culling;
@@ -54,3 +56,5 @@ int DrawList::CountTriangles() const {
     for (const Batch& batch : _batches) count += static_cast<int>(batch.geometry->indices.size() / 3) * batch.count;
     return count;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/graphics/CameraView.h"
 #include "platform/graphics/Geometry.h"
 
+namespace engine {
+
 // Everything about a surface but its shape and place.
 struct Look {
     Color color{1, 1, 1, 1};
@@ -70,3 +72,5 @@ private:
     std::vector<Instance> _sorted;
     std::vector<Batch> _batches;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "platform/graphics/Renderer.h"
 
+namespace engine {
+
 namespace {
 
 constexpr float kSpread = 0.2f;  // a long lens, which hardly distorts
@@ -54,3 +56,5 @@ View Framing::Fit(float zoom) const {
             .nearClip = (_nearest - z) * 0.25f,
             .farClip = (_farthest - z) * 4};
 }
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 // Adds the renderers on and under `model`, whether or not the model itself is active or in a scene.
 void DrawModel(DrawList& list, SceneObject& model);
 
@@ -25,3 +27,5 @@ private:
     float _nearest = INFINITY;
     float _farthest = -INFINITY;
 };
+
+}  // namespace engine

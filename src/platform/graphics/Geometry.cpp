@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 void Geometry::Measure() {
     radius = 0;
     translucent = false;
@@ -17,3 +19,5 @@ void Geometry::Measure() {
     center = (low + high) * 0.5f;
     for (const Vertex& vertex : vertices) radius = std::max(radius, glm::distance(vertex.position, center));
 }
+
+}  // namespace engine

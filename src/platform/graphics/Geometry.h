@@ -7,6 +7,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 struct Vertex {
     Vec3 position{0};
     // On a soft-edged surface x and y instead say how far toward the edge the vertex lies, from -1 to 1.
@@ -28,3 +30,5 @@ struct Geometry : std::enable_shared_from_this<Geometry> {
     // Sets `center`, `radius` and `translucent` from the vertices.
     void Measure();
 };
+
+}  // namespace engine

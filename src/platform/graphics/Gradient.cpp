@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 Color Gradient::Evaluate(float time) const {
     if (keys.empty()) return {1, 1, 1, 1};
     const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
@@ -10,3 +12,5 @@ Color Gradient::Evaluate(float time) const {
     if (after == keys.end()) return before.color;
     return Math::Lerp(before.color, after->color, Math::InverseLerp(before.time, after->time, time));
 }
+
+}  // namespace engine

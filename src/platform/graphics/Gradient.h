@@ -6,6 +6,8 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 
+namespace engine {
+
 struct Gradient {
     struct Key {
         float time = 0;
@@ -19,3 +21,5 @@ struct Gradient {
     // White when there are no keys.
     Color Evaluate(float time) const;
 };
+
+}  // namespace engine

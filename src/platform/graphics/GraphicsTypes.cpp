@@ -7,6 +7,8 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Trail.h"
 
+namespace engine {
+
 void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Add<Mesh>();
     types.Add<Material>();
@@ -26,3 +28,5 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Operation("Stop", &ParticleSystem::StopEmitting);
     types.Operation("Clear", &Trail::Clear);
 }
+
+}  // namespace engine

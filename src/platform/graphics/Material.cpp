@@ -2,6 +2,8 @@
 
 #include "platform/core/Hash.h"
 
+namespace engine {
+
 namespace {
 
 constexpr int kFog = HashName("_Fog");
@@ -42,3 +44,5 @@ float Material::GetFloat(int id) const {
 }
 
 void Material::SetFloat(int id, float value) { (id == kFog ? fog : _floatsById[id]) = value; }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 
+namespace engine {
+
 class Material : public Asset {
 public:
     Color color{1, 1, 1, 1};         // "_Color": multiplies the mesh's own colours; an alpha below 1 shows through
@@ -40,3 +42,5 @@ public:
 private:
     std::map<int, float> _floatsById;  // those set while running, which hide the ones in `floats`
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/graphics/Noise.h"
 #include "platform/graphics/Solids.h"
 
+namespace engine {
+
 namespace {
 
 using Sections = std::vector<std::shared_ptr<Geometry>>;
@@ -144,3 +146,5 @@ const std::vector<std::shared_ptr<Geometry>>& Mesh::sections() const {
     for (const auto& section : _sections) section->Measure();
     return _sections;
 }
+
+}  // namespace engine

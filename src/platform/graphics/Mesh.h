@@ -9,6 +9,8 @@
 #include "platform/core/Fields.h"
 #include "platform/graphics/Geometry.h"
 
+namespace engine {
+
 enum class Shape { Group, Box, Sphere, Cylinder, Cone, Capsule, Torus, Lathe, Extrusion, Tube };
 
 // How each face picks one of its part's colours.
@@ -65,3 +67,5 @@ public:
 private:
     mutable std::vector<std::shared_ptr<Geometry>> _sections;
 };
+
+}  // namespace engine

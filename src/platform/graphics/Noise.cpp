@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 float Noise::Smooth(Vec3 point, int seed) {
     const Vec3 cell = glm::floor(point);
     const Vec3 t = glm::smoothstep(0.0f, 1.0f, point - cell);
@@ -23,3 +25,5 @@ Vec3 Noise::Sequence::InCone(float degrees) {
     const float radius = std::sqrt(std::max(0.0f, 1 - y * y));
     return {radius * std::sin(around), y, radius * std::cos(around)};
 }
+
+}  // namespace engine

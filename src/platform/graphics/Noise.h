@@ -5,6 +5,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 namespace Noise {
 
 // From 0 up to 1, and unrelated for different arguments.
@@ -40,3 +42,5 @@ private:
 };
 
 }  // namespace Noise
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace {
 
 constexpr float kGravity = 9.81f;
@@ -236,3 +238,5 @@ void ParticleSystem::Draw(DrawList& list) const {
         }
     }
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/graphics/Noise.h"
 #include "platform/graphics/Renderer.h"
 
+namespace engine {
+
 // Positions and velocities are in the world or in the emitter's space, as the system's `worldSpace` says.
 struct Particle {
     Vec3 position{0};
@@ -130,3 +132,5 @@ private:
     Noise::Sequence _chance;
     std::vector<Particle> _particles;
 };
+
+}  // namespace engine

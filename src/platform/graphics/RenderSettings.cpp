@@ -6,6 +6,8 @@
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Roster.h"
 
+namespace engine {
+
 RenderSettings& RenderSettings::current() { return PerRun<RenderSettings>(); }
 
 void Palette::Apply() {
@@ -32,3 +34,5 @@ Shadows DirectionalLight::Cast() const {
 void DirectionalLight::OnEnable() { Roster<DirectionalLight>::Join(*this); }
 
 void DirectionalLight::OnDisable() { Roster<DirectionalLight>::Leave(*this); }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 struct Lighting {
     // Where the light stands as seen from the camera, so that the subject is lit well in every shot.
     Vec3 from{-0.45f, 0.6f, -0.66f};
@@ -79,3 +81,5 @@ struct DirectionalLight : Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 
+namespace engine {
+
 namespace {
 
 // The sum of two lights that each shine as strongly as their alpha.
@@ -80,3 +82,5 @@ bool MeshRenderer::IsVisible() const {
 void MeshRenderer::Draw(DrawList& list) const {
     if (mesh) DrawMesh(list, *mesh, object().worldMatrix());
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 class FieldReader;
 class Twins;
 
@@ -60,3 +62,5 @@ public:
 
     void Draw(DrawList& list) const override;
 };
+
+}  // namespace engine

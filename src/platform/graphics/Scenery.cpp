@@ -7,6 +7,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 void Scenery::Draw(DrawList& list) const {
     if (meshes.empty() || height <= 0) return;
     const Vec3 origin = object().position();
@@ -44,3 +46,5 @@ void SpinAndBob::Update() {
     self.SetLocalPosition(self.localPosition() + offset - _offset);
     _offset = offset;
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "platform/graphics/Renderer.h"
 
+namespace engine {
+
 // Scatters meshes around the vertical line through its object, repeating above and below the camera without end.
 // The pieces are no objects: each is worked out as it is drawn, so they cost nothing without a picture.
 class Scenery : public Renderer {
@@ -39,3 +41,5 @@ public:
 private:
     Vec3 _offset{0};
 };
+
+}  // namespace engine

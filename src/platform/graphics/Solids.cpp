@@ -6,6 +6,8 @@
 #include <map>
 #include <numeric>
 
+namespace engine {
+
 namespace {
 
 using Math::kPi;
@@ -286,3 +288,5 @@ Solid Solid::Tube(std::span<const Vec4> path, int sides) {
     solid.FaceOutward();
     return solid;
 }
+
+}  // namespace engine

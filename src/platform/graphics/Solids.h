@@ -7,6 +7,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 struct Solid {
     using Face = std::vector<int>;  // indices into `points`
 
@@ -36,3 +38,5 @@ struct Solid {
     // A bent pipe through (x, y, z, radius) points: horns, tails, smiles.
     static Solid Tube(std::span<const Vec4> path, int sides);
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/content/Asset.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 struct Sprite : Asset {};
 
 // An icon of a template's meshes, framed to fill a square. The template is drawn as written; no copy is made.
@@ -14,3 +16,5 @@ struct ModelSprite : Sprite {
     int size = 256;  // pixels
     FIELDS(model, angle, zoom, size)
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 void Trail::OnDisable() {
     Renderer::OnDisable();
     Clear();
@@ -57,3 +59,5 @@ void Trail::Draw(DrawList& list) const {
     look.hardness = std::max(hardness, 1.0f);
     list.Add(ribbon, glm::translate(Mat4{1}, head.position), look);
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/graphics/Renderer.h"
 
+namespace engine {
+
 class Trail : public Renderer {
 public:
     float seconds = 0.3f;  // how long a point of the ribbon lasts
@@ -35,3 +37,5 @@ private:
     std::vector<Point> _points;  // oldest first
     mutable std::shared_ptr<Geometry> _ribbon;
 };
+
+}  // namespace engine

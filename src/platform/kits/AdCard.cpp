@@ -4,6 +4,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -37,3 +39,5 @@ void AdCard::ShowTime() {
 }
 
 }  // namespace kits
+
+}  // namespace engine

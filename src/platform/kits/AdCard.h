@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace kits {
 
 class AdCard : public Behaviour {
@@ -34,3 +36,5 @@ private:
 };
 
 }  // namespace kits
+
+}  // namespace engine

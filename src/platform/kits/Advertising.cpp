@@ -7,6 +7,8 @@
 #include "platform/kits/Overlay.h"
 #include "platform/time/Dispatcher.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -135,3 +137,5 @@ void SetAdEnding(AdEnding ending) {
 AdEnding adEnding() { return PerRun<Script>().ending; }
 
 }  // namespace kits
+
+}  // namespace engine

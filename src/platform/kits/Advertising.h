@@ -6,6 +6,8 @@
 
 #include "platform/core/Event.h"
 
+namespace engine {
+
 namespace kits {
 
 struct AdError {
@@ -82,3 +84,5 @@ void SetAdEnding(AdEnding ending);
 [[nodiscard]] AdEnding adEnding();
 
 }  // namespace kits
+
+}  // namespace engine

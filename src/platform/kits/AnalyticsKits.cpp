@@ -8,6 +8,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -105,3 +107,5 @@ void StartEventCapture() { PerRun<Capture>().isOn = true; }
 std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(PerRun<Capture>().events, {}); }
 
 }  // namespace kits
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 namespace kits {
 
 // Names and values, in the order they were added.
@@ -63,3 +65,5 @@ public:
 };
 
 }  // namespace kits
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace engine {
+
 namespace BuildSettings {
 
 inline constexpr std::string_view kMetricsApiKey = "metrics_api_key";
@@ -22,3 +24,5 @@ inline constexpr std::array kAll = {
 };
 
 }  // namespace BuildSettings
+
+}  // namespace engine

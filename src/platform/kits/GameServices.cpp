@@ -11,6 +11,8 @@
 #include "platform/storage/Files.h"
 #include "platform/time/Dispatcher.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -77,3 +79,5 @@ private:
 GameServices& GameServices::current() { return InstalledOr<GameServices, LocalGameServices>(); }
 
 }  // namespace kits
+
+}  // namespace engine

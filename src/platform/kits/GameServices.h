@@ -6,6 +6,8 @@
 
 #include "platform/core/Event.h"
 
+namespace engine {
+
 namespace kits {
 
 class GameServices : public Object {
@@ -24,3 +26,5 @@ public:
 };
 
 }  // namespace kits
+
+}  // namespace engine

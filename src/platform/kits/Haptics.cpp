@@ -2,6 +2,8 @@
 
 #include "platform/kits/Kit.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -14,3 +16,5 @@ struct NoMotor : Haptics {
 Haptics& Haptics::current() { return InstalledOr<Haptics, NoMotor>(); }
 
 }  // namespace kits
+
+}  // namespace engine

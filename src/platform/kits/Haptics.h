@@ -3,6 +3,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
 
 namespace kits {
@@ -15,3 +17,5 @@ public:
 };
 
 }  // namespace kits
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace kits {
 
 template <class Kit>
@@ -29,3 +31,5 @@ Kit& InstalledOr() {
 }
 
 }  // namespace kits
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/kits/Overlay.h"
 #include "platform/kits/ScoreBoard.h"
 
+namespace engine {
+
 void RegisterKitsTypes(TypeRegistry& types) {
     using namespace kits;
     types.Add<MetricsSetup>();
@@ -14,3 +16,5 @@ void RegisterKitsTypes(TypeRegistry& types) {
     types.Add<ScoreBoard>();
     types.Operation("Close", &ScoreBoard::Close);
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -30,3 +32,5 @@ Ref<SceneObject> MakeOverlay(std::string_view templatePath) {
 }
 
 }  // namespace kits
+
+}  // namespace engine

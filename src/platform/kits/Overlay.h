@@ -7,6 +7,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 namespace kits {
 
 // The language of those screens for this run: "en", which is the default, "ru" or "zh".
@@ -28,3 +30,5 @@ private:
 [[nodiscard]] Ref<SceneObject> MakeOverlay(std::string_view templatePath);
 
 }  // namespace kits
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 namespace kits {
 
 void ScoreBoard::Show(std::span<const int> scores) {
@@ -12,3 +14,5 @@ void ScoreBoard::Show(std::span<const int> scores) {
 void ScoreBoard::Close() { object().SetActive(false); }
 
 }  // namespace kits
+
+}  // namespace engine

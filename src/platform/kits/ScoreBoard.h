@@ -6,6 +6,8 @@
 
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace kits {
 
 class ScoreBoard : public Behaviour {
@@ -19,3 +21,5 @@ public:
 };
 
 }  // namespace kits
+
+}  // namespace engine

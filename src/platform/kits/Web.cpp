@@ -9,6 +9,8 @@
 #include "platform/storage/Files.h"
 #include "platform/time/Dispatcher.h"
 
+namespace engine {
+
 namespace kits {
 namespace {
 
@@ -78,3 +80,5 @@ void WebClient::Fail(std::weak_ptr<WebRequest> request, std::string error) {
 Browser& Browser::current() { return InstalledOr<Browser, NoBrowser>(); }
 
 }  // namespace kits
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 namespace kits {
 
 // Filled in on the main thread, at the start of a frame. Letting go of it abandons the request.
@@ -44,3 +46,5 @@ public:
 };
 
 }  // namespace kits
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/scene/World.h"
 #include "platform/time/Scheduler.h"
 
+namespace engine {
+
 void Behaviour::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_object) EnableOrDisable();
@@ -53,3 +55,5 @@ void Behaviour::Run(Phase phase) {
         default: return OnPhase(phase);
     }
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/scene/Pin.h"
 #include "platform/time/Routine.h"
 
+namespace engine {
+
 class SceneObject;
 
 class Behaviour : public Object {
@@ -88,3 +90,5 @@ private:
     bool _created = false;
     bool _live = false;
 };
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/time/Dispatcher.h"
 #include "platform/time/Scheduler.h"
 
+namespace engine {
+
 namespace {
 
 Engine* running = nullptr;
@@ -111,3 +113,5 @@ void Engine::Abort(std::string reason) {
     _failure = std::move(reason);
     _quit = true;
 }
+
+}  // namespace engine

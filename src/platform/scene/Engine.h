@@ -12,6 +12,8 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Phase.h"
 
+namespace engine {
+
 struct EngineOptions {
     std::vector<std::string> contentDirs;  // Searched in order.
     std::string dataDir;                   // Where saves live; when empty nothing reaches the disk.
@@ -64,3 +66,5 @@ private:
     bool _quitWanted = false;
     bool _quit = false;
 };
+
+}  // namespace engine

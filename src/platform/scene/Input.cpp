@@ -4,6 +4,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 // What happened during one frame.
@@ -66,3 +68,5 @@ void Input::BeginFrame() {
         if (pointer.kind != PointerInput::Kind::Move) input.held = pointer.kind == PointerInput::Kind::Down;
     }
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 enum class Key {
     // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -47,3 +49,5 @@ void PushText(std::string_view utf8);
 void BeginFrame();
 
 }  // namespace Input
+
+}  // namespace engine

@@ -1,6 +1,8 @@
 // The steps of one frame, in order.
 #pragma once
 
+namespace engine {
+
 enum class Phase {
     Input,  // After queued actions and pause notices; the interface takes presses here.
     Scenes,
@@ -21,3 +23,5 @@ enum class Phase {
 };
 
 inline constexpr int kPhaseCount = static_cast<int>(Phase::EndOfFrame) + 1;
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 void RigidBody::Sleep() {
     velocity = angularVelocity = Vec3(0);
     _sleeping = true;
@@ -19,3 +21,5 @@ void RigidBody::FixedUpdate() {
     if (degrees > 0)
         object().SetRotation(glm::normalize(Math::AngleAxis(degrees, angularVelocity) * object().rotation()));
 }
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 class RigidBody : public Behaviour {
 public:
     Vec3 velocity;         // Units a second.
@@ -25,3 +27,5 @@ private:
 };
 
 struct Collider : Behaviour {};
+
+}  // namespace engine

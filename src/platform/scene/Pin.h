@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace engine {
+
 using Pin = std::shared_ptr<const void>;
 
 namespace detail {
@@ -12,3 +14,5 @@ struct Family {
     std::weak_ptr<const void> pin;
 };
 }  // namespace detail
+
+}  // namespace engine

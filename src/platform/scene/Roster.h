@@ -7,6 +7,8 @@
 #include "platform/core/PerRun.h"
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 template <class T>
 class Roster {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     std::vector<Ref<T>> _members;
 };
+
+}  // namespace engine

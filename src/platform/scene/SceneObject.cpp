@@ -3,6 +3,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
+namespace engine {
+
 namespace {
 
 // A collapsed axis cannot be undone, and gives 0 rather than infinity.
@@ -180,3 +182,5 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, const Vec3& position, co
     World::Place(copy, parent, Keep::Local);
     return copy;
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 struct Scene;
 
 // What a change of parent leaves as it was.
@@ -197,3 +199,5 @@ template <std::derived_from<Behaviour> T, class... Placement>
 Ref<T> Instantiate(Ref<T> original, const Placement&... placement) {
     return Instantiate(Ref<SceneObject>(original->object()), placement...)->template Get<T>();
 }
+
+}  // namespace engine

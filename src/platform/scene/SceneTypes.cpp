@@ -4,6 +4,8 @@
 #include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 void RegisterSceneTypes(TypeRegistry& types) {
     types.Add<Prefetcher>();
     types.Add<RigidBody>();
@@ -11,3 +13,5 @@ void RegisterSceneTypes(TypeRegistry& types) {
     types.Operation("SetActive", &SceneObject::SetActive);
     types.Operation("SetEnabled", &Behaviour::SetEnabled);
 }
+
+}  // namespace engine

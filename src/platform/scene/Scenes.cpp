@@ -9,6 +9,8 @@
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace {
 
 struct Operation {
@@ -145,3 +147,5 @@ void Scenes::UnloadAll() {
     UnloadLoaded();
     Empty(persistent());
 }
+
+}  // namespace engine

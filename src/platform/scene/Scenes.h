@@ -10,6 +10,8 @@
 #include "platform/core/Event.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 struct Scene : Object {
     std::string name;
     std::vector<Ref<SceneObject>> roots;  // Kept by the objects themselves; copy it to walk it while they change.
@@ -77,3 +79,5 @@ void RunPending();
 void UnloadAll();
 
 }  // namespace Scenes
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 struct Screen {
     static Screen& current() { return PerRun<Screen>(); }
 
@@ -19,3 +21,5 @@ struct Screen {
     int width = 800;
     int height = 600;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/core/PerRun.h"
 #include "platform/scene/Scenes.h"
 
+namespace engine {
+
 template <class T>
 class SingleInstance {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     Ref<T> _instance;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
 
+namespace engine {
+
 namespace {
 
 // Stable, and free of allocation while nothing is out of place, which is nearly always.
@@ -198,3 +200,5 @@ void World::EndFrame() {
     _doomed.clear();
     std::erase_if(_graves, [](const Grave& grave) { return grave.family->pin.expired(); });
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include "platform/core/PerRun.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 class Twins;
 
 class World {
@@ -60,3 +62,5 @@ private:
     std::vector<Ref<Object>> _doomed;
     std::vector<Grave> _graves;
 };
+
+}  // namespace engine

@@ -15,6 +15,8 @@
 #include "platform/core/PerRun.h"
 #include "platform/scene/Engine.h"
 
+namespace engine {
+
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -161,3 +163,5 @@ Error Files::ParseFailure(std::string_view path, std::string_view text, std::siz
 std::string Files::BesideProgram(std::string_view name) {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "platform/core/Error.h"
 
+namespace engine {
+
 struct FileError : Error {
     FileError(std::string_view verb, std::string file, std::string why);
 
@@ -41,3 +43,5 @@ std::string MoveAside(const std::string& path);
 [[nodiscard]] Error ParseFailure(std::string_view path, std::string_view text, std::size_t byte);
 
 }  // namespace Files
+
+}  // namespace engine

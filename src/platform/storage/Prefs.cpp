@@ -9,6 +9,8 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -113,3 +115,5 @@ void Prefs::Delete(std::string_view key) { store().Delete(key); }
 void Prefs::DeleteAll() { store().DeleteAll(); }
 void Prefs::Flush() { store().Flush(); }
 void Prefs::FlushIfDue() { store().FlushIfDue(); }
+
+}  // namespace engine

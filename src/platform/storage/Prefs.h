@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 namespace Prefs {
 
 [[nodiscard]] std::optional<int> FindInt(std::string_view key);
@@ -25,3 +27,5 @@ void Flush();
 void FlushIfDue();
 
 }  // namespace Prefs
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
+namespace engine {
+
 SaveFile::SaveFile(std::string_view name) : _name(name), _path(Files::DataPath(name)) {}
 
 std::optional<std::string> SaveFile::Read() {
@@ -58,3 +60,5 @@ void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {
 }
 
 void SaveFile::NoObject() const { throw Error(fmt::format("{} is not a JSON object", _path)); }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 class SaveFile {
 public:
     // In the data folder. In a run that has none, nothing is read or written.
@@ -49,3 +51,5 @@ Json SaveFile::ParseObject(const std::string& text, typename Json::parser_callba
     if (!json.is_object()) NoObject();
     return json;
 }
+
+}  // namespace engine

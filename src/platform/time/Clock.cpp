@@ -4,6 +4,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
@@ -51,3 +53,5 @@ bool Clock::TakeFixedStep() {
     now.fixedTime += now.fixedDelta;
     return true;
 }
+
+}  // namespace engine

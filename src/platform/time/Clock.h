@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 namespace Clock {
 
 // Frames begun so far.
@@ -25,3 +27,5 @@ void BeginFrame(float realSeconds);
 [[nodiscard]] bool TakeFixedStep();
 
 }  // namespace Clock
+
+}  // namespace engine

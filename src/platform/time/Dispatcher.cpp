@@ -6,6 +6,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace {
 
 struct ActionQueue {
@@ -30,3 +32,5 @@ void Dispatcher::RunQueued() {
     }
     for (const auto& action : due) Guarded(nullptr, action);
 }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace engine {
+
 namespace Dispatcher {
 
 // From any thread, for as long as the Engine lives.
@@ -12,3 +14,5 @@ void Enqueue(std::function<void()> action);
 void RunQueued();
 
 }  // namespace Dispatcher
+
+}  // namespace engine

@@ -16,6 +16,8 @@
 
 #include "platform/core/Ref.h"
 
+namespace engine {
+
 namespace detail {
 struct Task;
 }
@@ -95,3 +97,5 @@ public:
 private:
     Ref<detail::Task> _task;
 };
+
+}  // namespace engine

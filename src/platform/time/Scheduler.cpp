@@ -9,6 +9,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 // A started routine and what it waits for.
 struct detail::Task : Object {
     Task(Routine started, Segment segment, Pin pin)
@@ -123,3 +125,5 @@ void Scheduler::StepEndOfFrame() { StepAll(/*endOfFrame=*/true); }
 void Scheduler::StopAll() {
     for (TaskList& list : PerRun<Tasks>().lists) list.clear();
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/scene/Pin.h"
 #include "platform/time/Routine.h"
 
+namespace engine {
+
 class Behaviour;
 
 // Both segments are stepped once a frame; they differ in the clock that Seconds counts.
@@ -31,3 +33,5 @@ void StepEndOfFrame();
 void StopAll();
 
 }  // namespace Scheduler
+
+}  // namespace engine

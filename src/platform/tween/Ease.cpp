@@ -2,6 +2,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 namespace {
 
 // Each family is written once, as the curve that starts slowly; Out and InOut mirror it.
@@ -42,3 +44,5 @@ float Eased(Ease ease, float progress) {
     }
     return Out(Quad, progress);
 }
+
+}  // namespace engine

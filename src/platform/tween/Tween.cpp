@@ -10,6 +10,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 // A tween and a sequence are the same thing inside: steps on a time line. A sequence simply takes
 // over the steps of what is added to it.
 struct TweenScript {
@@ -220,3 +222,5 @@ Tween RotateLocalBy(Ref<SceneObject> object, Vec3 degrees, float seconds) {
 }
 
 }  // namespace Tweens
+
+}  // namespace engine

@@ -17,6 +17,8 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
 
+namespace engine {
+
 class SceneObject;
 struct TweenScript;
 
@@ -85,3 +87,5 @@ Tween MoveLocal(Ref<SceneObject> object, Vec3 localPosition, float seconds);
 Tween RotateLocalBy(Ref<SceneObject> object, Vec3 degrees, float seconds);
 
 }  // namespace Tweens
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/ui/Presses.h"
 #include "platform/ui/Stage.h"
 
+namespace engine {
+
 namespace ui {
 
 float ScaleFactor() {
@@ -37,3 +39,5 @@ void Mask::Affect(Surroundings& surroundings, const Rect& rect) const {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Element.h"
 
+namespace engine {
+
 class Camera;
 
 namespace ui {
@@ -50,3 +52,5 @@ public:
 };
 
 }  // namespace ui
+
+}  // namespace engine

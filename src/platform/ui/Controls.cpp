@@ -3,6 +3,8 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/Canvas.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -122,3 +124,5 @@ void Slider::ShowValue() {
 }
 
 }  // namespace ui
+
+}  // namespace engine

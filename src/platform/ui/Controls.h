@@ -8,6 +8,8 @@
 #include "platform/ui/Presses.h"
 #include "platform/ui/RectTransform.h"
 
+namespace engine {
+
 namespace ui {
 
 // A widget that takes presses inside its rectangle. It shrinks a little while pressed, and turns grey while its own
@@ -118,3 +120,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

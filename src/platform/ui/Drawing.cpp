@@ -3,6 +3,8 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/Stage.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -36,3 +38,5 @@ void Draw(Drawing& drawing, GlyphSource& glyphs) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Font.h"
 
+namespace engine {
+
 namespace ui {
 
 struct Drawing {
@@ -37,3 +39,5 @@ struct Drawing {
 void Draw(Drawing& drawing, GlyphSource& glyphs);
 
 }  // namespace ui
+
+}  // namespace engine

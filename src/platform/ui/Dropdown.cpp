@@ -1,5 +1,7 @@
 #include "platform/ui/Dropdown.h"
 
+namespace engine {
+
 namespace ui {
 
 void Dropdown::SetValue(int index) {
@@ -54,3 +56,5 @@ void Dropdown::AddRow() {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace ui {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
@@ -41,3 +43,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Rect.h"
 
+namespace engine {
+
 namespace ui {
 
 class Painter;
@@ -42,3 +44,5 @@ public:
 };
 
 }  // namespace ui
+
+}  // namespace engine

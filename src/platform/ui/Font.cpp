@@ -2,6 +2,8 @@
 
 #include "platform/core/PerRun.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -30,3 +32,5 @@ GlyphSource& CurrentGlyphs() {
 void SetCurrentGlyphs(Ref<GlyphSource> glyphs) { PerRun<Sources>().real = glyphs; }
 
 }  // namespace ui
+
+}  // namespace engine

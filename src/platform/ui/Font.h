@@ -6,6 +6,8 @@
 #include "platform/content/Asset.h"
 #include "platform/ui/Rect.h"
 
+namespace engine {
+
 namespace ui {
 
 // The font files that the game ships with: Comfortaa bold, WenQuanYi Micro Hei and the Material icons.
@@ -49,3 +51,5 @@ GlyphSource& CurrentGlyphs();
 void SetCurrentGlyphs(Ref<GlyphSource> glyphs);
 
 }  // namespace ui
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -82,3 +84,5 @@ void CircleArc::Paint(Painter& painter, const Rect& rect) const {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Element.h"
 
+namespace engine {
+
 namespace ui {
 
 // A glyph of the Material icon font, by its name there ("settings", "volume_up").
@@ -70,3 +72,5 @@ public:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/Input.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -53,3 +55,5 @@ void InputField::ShowText() {
 }
 
 }  // namespace ui
+
+}  // namespace engine

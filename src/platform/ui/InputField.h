@@ -6,6 +6,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace ui {
 
 class InputField : public Selectable {
@@ -33,3 +35,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

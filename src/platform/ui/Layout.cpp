@@ -4,6 +4,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace ui {
 
 void LayoutGroup::Arrange(const Rect& rect) const {
@@ -80,3 +82,5 @@ void GridLayout::Place(std::vector<Slot>& slots, const Rect& area) const {
 }
 
 }  // namespace ui
+
+}  // namespace engine

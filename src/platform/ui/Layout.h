@@ -6,6 +6,8 @@
 
 #include "platform/ui/RectTransform.h"
 
+namespace engine {
+
 namespace ui {
 
 // What a child asks of a row or a column. Without one it is as large as its `sizeDelta`.
@@ -69,3 +71,5 @@ protected:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
+namespace engine {
+
 namespace ui {
 
 // The one queue that all navigation goes through.
@@ -183,3 +185,5 @@ void BackKeyCatcher::OnEnable() {
 void BackKeyCatcher::OnDisable() { Roster<BackKeyCatcher>::Leave(*this); }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include "platform/core/Event.h"
 #include "platform/ui/View.h"
 
+namespace engine {
+
 namespace ui {
 
 // Moves each graph whose present node has an edge for the event, then tells the listeners.
@@ -95,3 +97,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Navigation.h"
 
+namespace engine {
+
 namespace ui {
 
 void EventButton::OnCreate() {
@@ -20,3 +22,5 @@ void EventListener::OnEnable() {
 void EventListener::OnDisable() { eventSent().Remove(this); }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/content/CallList.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 namespace ui {
 
 // Makes the button on its object send an event.
@@ -37,3 +39,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -128,3 +130,5 @@ void PagedScroll::ShowButtons() {
 }
 
 }  // namespace ui
+
+}  // namespace engine

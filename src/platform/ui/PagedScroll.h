@@ -4,6 +4,8 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Controls.h"
 
+namespace engine {
+
 namespace ui {
 
 // Its own rectangle is the window onto the pages, and wants a Mask. It is back on the first page whenever it reappears.
@@ -56,3 +58,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -301,3 +303,5 @@ void Painter::AddPicture(const Rect& rect, const Rect& uv, Vec4 ink) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

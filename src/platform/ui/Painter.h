@@ -6,6 +6,8 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Element.h"
 
+namespace engine {
+
 namespace ui {
 
 struct Box {
@@ -78,3 +80,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Stage.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -141,3 +143,5 @@ void SetSelectedObject(Ref<SceneObject> object) { PerRun<PointerRouter>().select
 void ListenToPointer() { PerRun<PointerRouter>(); }
 
 }  // namespace ui
+
+}  // namespace engine

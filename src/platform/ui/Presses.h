@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Stage.h"
 
+namespace engine {
+
 namespace ui {
 
 struct PointerEvent {
@@ -61,3 +63,5 @@ void SetSelectedObject(Ref<SceneObject> object);
 void ListenToPointer();
 
 }  // namespace ui
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/ui/Rect.h"
 
+namespace engine {
+
 namespace ui {
 
 Affine Affine::From(Vec2 offset, float degrees, Vec2 scale) {
@@ -26,3 +28,5 @@ Affine Affine::operator*(const Affine& inner) const {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "platform/core/Math.h"
 
+namespace engine {
+
 namespace ui {
 
 struct Rect {
@@ -52,3 +54,5 @@ struct Affine {
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Stage.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -69,3 +71,5 @@ void RectTransform::OnPhase(Phase) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Element.h"
 
+namespace engine {
+
 namespace ui {
 
 enum class Axis { Horizontal, Vertical };
@@ -70,3 +72,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Layout.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -90,3 +92,5 @@ Placed LocateParent(const SceneObject& object) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

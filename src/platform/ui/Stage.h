@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
+namespace engine {
+
 namespace ui {
 
 class LayoutGroup;
@@ -44,3 +46,5 @@ Placed Locate(SceneObject& object);
 Placed LocateParent(const SceneObject& object);
 
 }  // namespace ui
+
+}  // namespace engine

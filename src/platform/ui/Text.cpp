@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Painter.h"
 
+namespace engine {
+
 namespace ui {
 
 float Text::NaturalWidth() const { return _layout.NaturalWidth(text, style(), CurrentGlyphs()); }
@@ -48,3 +50,5 @@ void PaintLettering(Painter& painter, const Graphic& graphic, const Lettering& l
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/TextLayout.h"
 
+namespace engine {
+
 namespace ui {
 
 class Text : public Graphic {
@@ -63,3 +65,5 @@ struct Lettering {
 void PaintLettering(Painter& painter, const Graphic& graphic, const Lettering& lettering);
 
 }  // namespace ui
+
+}  // namespace engine

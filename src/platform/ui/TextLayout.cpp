@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -156,3 +158,5 @@ void TextLayout::PlaceCharacters() {
 }
 
 }  // namespace ui
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "platform/ui/Font.h"
 
+namespace engine {
+
 namespace ui {
 
 enum class Align { Left, Center, Right };
@@ -67,3 +69,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

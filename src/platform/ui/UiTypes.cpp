@@ -10,6 +10,8 @@
 #include "platform/ui/PagedScroll.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 void RegisterUiTypes(TypeRegistry& types) {
     using namespace ui;
     types.Add<Canvas>();
@@ -52,3 +54,5 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<EventListener>();
     types.Add<BackKeyCatcher>();
 }
+
+}  // namespace engine

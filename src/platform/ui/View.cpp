@@ -7,6 +7,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -115,3 +117,5 @@ void HideView(std::string_view category, std::string_view name, bool instant) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

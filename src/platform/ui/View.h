@@ -14,6 +14,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Element.h"
 
+namespace engine {
+
 namespace ui {
 
 // How something looks at the hidden end of a transition.
@@ -92,3 +94,5 @@ void ShowView(std::string_view category, std::string_view name, bool instant = f
 void HideView(std::string_view category, std::string_view name, bool instant = false);
 
 }  // namespace ui
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/View.h"
 
+namespace engine {
+
 namespace ui {
 
 ViewNames& ViewNames::current() { return PerRun<ViewNames>(); }
@@ -28,3 +30,5 @@ std::optional<std::vector<std::string>> ViewNames::NamesIn(std::string_view cate
 }
 
 }  // namespace ui
+
+}  // namespace engine

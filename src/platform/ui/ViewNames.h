@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 namespace ui {
 
 class ViewNames {
@@ -27,3 +29,5 @@ private:
 };
 
 }  // namespace ui
+
+}  // namespace engine

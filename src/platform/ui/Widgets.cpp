@@ -5,6 +5,8 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 
+namespace engine {
+
 namespace ui {
 namespace {
 
@@ -84,3 +86,5 @@ std::vector<Widget> VisibleWidgets(std::string_view name) {
 }
 
 }  // namespace ui
+
+}  // namespace engine

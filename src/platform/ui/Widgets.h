@@ -7,6 +7,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 namespace ui {
 
 struct Widget {
@@ -26,3 +28,5 @@ std::vector<Widget> VisibleWidgets();
 std::vector<Widget> VisibleWidgets(std::string_view name);
 
 }  // namespace ui
+
+}  // namespace engine

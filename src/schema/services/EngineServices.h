@@ -5,9 +5,11 @@
 
 #include "schema/generated/Entities.h"
 
+namespace engine {
 class AudioClip;
 class Camera;
 class VirtualCamera;
+}  // namespace engine
 
 struct ITimeService {
     virtual ~ITimeService() = default;

@@ -8,8 +8,10 @@
 #include "schema/ValueTypes.h"
 #include "schema/generated/Entities.h"
 
+namespace engine {
 class EntityLink;
 class TimelineDirector;
+}  // namespace engine
 
 // The enemy chain of the loaded level.
 struct ICurMapService {

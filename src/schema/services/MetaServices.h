@@ -8,10 +8,12 @@
 #include "schema/ValueTypes.h"
 #include "schema/generated/Entities.h"
 
+namespace engine {
 class AudioClip;
-namespace ui {
-struct Font;
 }
+namespace engine::ui {
+struct Font;
+}  // namespace engine::ui
 
 // One level of a piece of equipment.
 struct IEquipInfo {

@@ -1,4 +1,5 @@
 #include "platform/content/ContentJson.h"
+#include "schema/Engine.h"
 
 #include <gmock/gmock.h>
 #include <filesystem>

@@ -9,8 +9,19 @@
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
+#include "schema/Engine.h"
 
 namespace {
+
+namespace myengine {
+struct Part {};
+}  // namespace myengine
+
+TEST(TypeName, NamesTheEngineClassesAsTheGameWritesThem) {
+    EXPECT_EQ(TypeName(typeid(Curve)), "Curve");
+    EXPECT_EQ(TypeName(typeid(std::vector<Curve>)), "std::vector<Curve, std::allocator<Curve> >");
+    EXPECT_EQ(TypeName(typeid(myengine::Part)), "(anonymous namespace)::myengine::Part");
+}
 
 TEST(Format, FillsDesignerPatterns) {
     EXPECT_EQ(Format("Level {0}", 5), "Level 5");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/entities/Context.h"
+#include "schema/Engine.h"
 
 namespace tiny {
 
@@ -24,6 +25,7 @@ class Thing final : public TypedEntity<Thing> {};
 
 }  // namespace tiny
 
+namespace engine {
 template <>
 inline constexpr int kComponentIndex<tiny::Thing, tiny::Gone> = 0;
 template <>
@@ -34,6 +36,7 @@ template <>
 inline constexpr int kComponentIndex<tiny::Thing, tiny::Red> = 3;
 template <>
 inline constexpr int kComponentIndex<tiny::Thing, tiny::Team> = 4;
+}  // namespace engine
 
 namespace tiny {
 

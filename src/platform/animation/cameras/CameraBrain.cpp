@@ -5,6 +5,8 @@
 #include "platform/graphics/Camera.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 Ref<CameraBrain> CameraBrain::Main() {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->object().Find<CameraBrain>() : Ref<CameraBrain>();
@@ -96,3 +98,5 @@ Vec3 CameraBrain::AdvanceImpulses(float seconds, Vec3 listener) {
     std::erase_if(_impulses, [](const Impulse& impulse) { return impulse.elapsed >= impulse.seconds; });
     return offset;
 }
+
+}  // namespace engine

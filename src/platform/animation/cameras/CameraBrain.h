@@ -8,6 +8,8 @@
 #include "platform/animation/cameras/VirtualCamera.h"
 #include "platform/tween/Ease.h"
 
+namespace engine {
+
 class CameraBrain : public Behaviour {
 public:
     // One timeline's say: `lower` lies over what the priorities give, and `upper` over that.
@@ -66,3 +68,5 @@ private:
     std::vector<Override> _overrides;
     std::vector<Impulse> _impulses;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/graphics/Camera.h"
 #include "platform/time/Clock.h"
 
+namespace engine {
+
 namespace {
 
 constexpr float kFullTurn = 2.0f * Math::kPi;
@@ -53,3 +55,5 @@ void CameraShake::Finish() {
     _phase.reset();
     if (const Ref<Camera> camera = object().Find<Camera>()) camera->shakeOffset = camera->shakeAngles = Vec3(0.0f);
 }
+
+}  // namespace engine

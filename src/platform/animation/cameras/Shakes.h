@@ -8,6 +8,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+
 // A kick along `push` that rings out.
 struct Impulse {
     Vec3 origin;
@@ -60,3 +62,5 @@ private:
     std::optional<float> _phase;  // radians into the running shake
     float _side = 1.0f;           // shakes start to alternate sides
 };
+
+}  // namespace engine

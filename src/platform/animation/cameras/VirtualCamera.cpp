@@ -5,6 +5,8 @@
 
 #include "platform/scene/Roster.h"
 
+namespace engine {
+
 namespace {
 
 TargetGroup::Sphere BoundsOf(const Ref<SceneObject>& subject) {
@@ -98,3 +100,5 @@ TargetGroup::Sphere TargetGroup::Bounds() const {
     }
     return sphere;
 }
+
+}  // namespace engine

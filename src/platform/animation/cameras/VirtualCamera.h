@@ -13,6 +13,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 struct CameraPose {
     Vec3 position;
     Quat rotation;
@@ -75,3 +77,5 @@ public:
     // Holds all targets that still exist; without any, it is the group's own position.
     [[nodiscard]] Sphere Bounds() const;
 };
+
+}  // namespace engine
