@@ -48,6 +48,7 @@ class Component:
     fields: list = field(default_factory=list)
     comment: str = ""
     is_unique: bool = False
+    is_last: bool = False
     event_kinds: list = field(default_factory=list)
     priority: int = 0
     key: Field = None
@@ -104,7 +105,9 @@ class Event:
 
     def listener_list(self):
         value = Field("SharedList<ListenerEntry>", "value")
-        return Component(f"{self.name}ListenerComponent", [self.context], [value], listens_to=self)
+        return Component(
+            f"{self.name}ListenerComponent", [self.context], [value], is_last=self.component.is_last, listens_to=self
+        )
 
 
 class Model:
@@ -116,7 +119,8 @@ class Model:
             key=lambda e: (e.component.priority, e.component.name.lower()),
         )
         everything = declared + [event.listener_list() for event in self.events]
-        everything.sort(key=lambda c: c.class_name.lower())
+        # What is marked last follows all the rest, so that adding one never moves the indices of the others.
+        everything.sort(key=lambda c: (c.is_last, c.class_name.lower()))
         names = sorted({context for c in declared for context in c.contexts})
         self.contexts = {name: [c for c in everything if name in c.contexts] for name in names}
         self.indices = [(context, c) for c in everything if c.key for context in c.contexts]
@@ -148,6 +152,8 @@ def apply_attribute(component, attribute):
     name, _, value = attribute.partition("=")
     if attribute == "unique":
         component.is_unique = True
+    elif attribute == "last":
+        component.is_last = True
     elif attribute in EVENT_KINDS:
         component.event_kinds.append(EVENT_KINDS[attribute])
     elif name == "priority" and re.fullmatch(r"-?\d+", value):

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "schema/EntityIds.h"
 
 namespace {
@@ -37,6 +39,35 @@ TEST(ComponentLookups, SortByClassNameWithoutRegardToCase) {
         sizes += std::string(context->name()) + "=" + std::to_string(context->info().componentNames.size()) + " ";
     }
     EXPECT_EQ(sizes, "Achieve=10 Analytics=9 Cmd=84 Game=196 GameState=89 Pre=18 Settings=8 Trig=23 Tut=4 ");
+}
+
+// Tools and older data may know a component by its index: what the game adds comes after the state that every copy of
+// the game shares, so that adding one never moves the others.
+TEST(ComponentLookups, TheGameStateKeepsItsSharedComponentsAtTheirIndicesAndAddsAfterThem) {
+    const std::string shared =
+        "Ad_Inter_Ready Ad_Reward_Available AdInterFreqComp AdOverlapDelayComp AdRewardAmountComp AdRewardFreqComp "
+        "AnyAd_Inter_ReadyListener AnyAd_Reward_AvailableListener AnyBoughtToysListener AnyCam_CurIdListener "
+        "AnyCoins_CollectedInThisLevelListener AnyDevMenu_ChromaKeyListener AnyEnemy_SizeListener "
+        "AnyGame_ActiveListener AnyGdpr_AcceptListener AnyInput_PowerBar_OnListener AnyLangListener "
+        "AnyLevel_Progress01Listener AnyLevel_SectionNextIListener AnyLocation_CountryCodeListener "
+        "AnyMouse_DragBeginListener AnyMouse_DragListener AnyRound_ActiveListener AnyUnlockedHelmetsListener "
+        "AppIsQuitting Boss_DeadCount BoughtToys Cam_CurId CanStartGameComp Check_MissPoint Check_TimescalePoint "
+        "Coins_CollectedInThisLevel Destroy DestroyWith_Counter DevMenu_ChromaKey DoubleCoinsComp Enemy_Size "
+        "Equip_AdBuyCounter Equip_AdFailedIndexes FreeToy Game_Active Game_ResultPrev Game_RootPos "
+        "GameContinue_Running GameLose_Running GameRestart_Running GameRestore_Running GameSkin_Count GameSkin_Index "
+        "GameStart_Running GameWin_Running Gdpr_Accept GiftCoinsReceivedCount GiftCoinsWaitLeft "
+        "HadRecordInThisPlayComp Id Input_PowerBar_On Input_PowerBar_Value Input IsRandomChar IsRandomHelmet Lang "
+        "Level_CurData Level_CurIBoss Level_Enemy_Killed Level_Enemy_Total Level_FinishReached Level_GoToNext "
+        "Level_Progress01 Level_SectionNextI Level_SectionOrder Location_CountryCode MegaBoss_DeadCount "
+        "Mouse_DragBegin Mouse_Drag NoAdsComp ResetSaveData Revive_CountInThisGameSession Revive_Pos Round_Active "
+        "Score_ModCur ToyPrice ToyPriceListener Trophies_ItemsClaimedIndexes Trophies_PartCollected "
+        "Trophies_PartsCollected Turn UnlockedHelmets ";
+    std::string first;
+    for (std::string_view name : std::span(GameStateComponentsLookup::componentNames).first(88)) {
+        first += std::string(name) + " ";
+    }
+    EXPECT_EQ(first, shared);
+    EXPECT_EQ(GameStateComponentsLookup::Level_WonNextI, 88);
 }
 
 TEST(UniqueComponents, ReplaceCreatesOneEntityAndRemoveDestroysIt) {

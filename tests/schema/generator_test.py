@@ -31,5 +31,17 @@ class MistakenDeclarations(unittest.TestCase):
                 self.assertFalse(output.exists())
 
 
+class ComponentsMarkedLast(unittest.TestCase):
+    def test_follow_every_other_with_their_listener_lists(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source, output = Path(folder, "last.components"), Path(folder, "out")
+            source.write_text("[Game]\nZed\nAlpha last any\nBeta any\n")
+            subprocess.run([sys.executable, GENERATOR, output, source], check=True)
+            lookups = Path(output, "Lookups.h").read_text()
+            order = ["AnyBetaListener", "Beta", "Zed", "Alpha", "AnyAlphaListener"]
+            for index, name in enumerate(order):
+                self.assertIn(f"static constexpr int {name} = {index};", lookups)
+
+
 if __name__ == "__main__":
     unittest.main()
