@@ -11,7 +11,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Screen.h"
 #include "platform/storage/Files.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace {
 

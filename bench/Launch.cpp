@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/storage/Files.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 extern char** environ;
 

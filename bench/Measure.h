@@ -5,7 +5,7 @@
 // their own, named with the number of items that they handled.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Makes everything known that content can name.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TypeRegistry;

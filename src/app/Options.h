@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace CLI {
 class App;

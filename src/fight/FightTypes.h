@@ -1,7 +1,7 @@
 // The behaviours and assets of the fight and the levels that content can name.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,7 +1,7 @@
 // The content types of the windows and screens.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TypeRegistry;

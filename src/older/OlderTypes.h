@@ -1,7 +1,7 @@
 // The older game's content types. Their names begin with "legacy.", since several are also names of the platform's.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TypeRegistry;

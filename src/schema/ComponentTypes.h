@@ -7,8 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/entities/Context.h"
-#include "schema/Engine.h"
 #include "schema/Enums.h"
+#include "schema/UsingEngine.h"
 
 class Contexts;
 namespace engine {

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "platform/entities/System.h"
-#include "schema/Engine.h"
 #include "schema/EntityInterfaces.h"
 #include "schema/Services.h"
+#include "schema/UsingEngine.h"
 #include "schema/generated/Entities.h"
 
 class Contexts : public EntityIndexNames {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/content/Asset.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 #include "schema/generated/Entities.h"
 
 // Something done to a game entity.

@@ -1,7 +1,7 @@
 // The enumerations that components and services share. Some are saved as numbers: add new members at the end.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 enum class CompareOp { Undefined, EQ, LE, LT, GE, GT };
 

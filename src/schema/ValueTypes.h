@@ -8,8 +8,8 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
-#include "schema/Engine.h"
 #include "schema/Enums.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class Material;

@@ -1,7 +1,7 @@
 // The behaviours, assets and operations of this layer, as content names them.
 #pragma once
 
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TypeRegistry;

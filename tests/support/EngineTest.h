@@ -11,7 +11,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 inline constexpr float kFrameSeconds = 1.f / 60;
 

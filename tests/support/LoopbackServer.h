@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/Error.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 class LoopbackServer {
 public:

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "platform/core/Math.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 inline void PrintTo(const Color32& color, std::ostream* out) {
     *out << "(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backend/Picture.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 struct PreviewOptions {
     using Point = std::array<float, 3>;

@@ -8,7 +8,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Error.h"
 #include "platform/core/Fields.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 template <class T>
 class EnumToStr {

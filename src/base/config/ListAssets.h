@@ -7,7 +7,7 @@
 
 #include "base/ids/Ids.h"
 #include "platform/content/Asset.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class AudioClip;

@@ -1,5 +1,5 @@
 #include "base/config/SavedValues.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/entities/Context.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 // A new entity with these components, flagged so that it lives for one pass.
 template <class E, class... Components>

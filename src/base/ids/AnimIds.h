@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace AnimIds {
 inline constexpr int DamageGive = AnimHash("DamageGive");

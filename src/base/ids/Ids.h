@@ -12,7 +12,7 @@
 #include "base/ids/UiIds.h"
 #include "base/ids/ViewIds.h"
 #include "platform/core/Math.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 using IdList = std::span<const std::string_view>;
 

@@ -6,7 +6,7 @@
 
 #include "platform/kits/BuildSettings.h"
 #include "platform/scene/Engine.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace AdIds {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 class SocialSdk_Init_MBeh : public Behaviour {
 public:

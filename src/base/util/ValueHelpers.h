@@ -9,7 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 // A set of axes.
 enum class AxisFlags { None = 0, X = 1, Y = 2, XY = 3, Z = 4, XZ = 5, YZ = 6, XYZ = 7 };

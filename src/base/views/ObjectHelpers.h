@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 class Contexts;
 

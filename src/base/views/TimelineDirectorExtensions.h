@@ -7,7 +7,7 @@
 
 #include "platform/animation/Timeline.h"
 #include "platform/time/Routine.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class VirtualCamera;

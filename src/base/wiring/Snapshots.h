@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 struct IKeepRestore {
     virtual ~IKeepRestore() = default;

@@ -4,7 +4,7 @@
 
 #include "platform/entities/Entity.h"
 #include "platform/scene/Behaviour.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 struct Sub_Ent_Base_MBeh : Behaviour {
     virtual void Sub(IEntity& iEnt) = 0;

@@ -3,7 +3,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PagedScroll.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace Paging {
 

@@ -3,7 +3,7 @@
 
 #include "base/localization/LangIds.h"
 #include "platform/ui/Controls.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 // OK works only while the box is ticked. The consent reaches the store with the next save.
 class GDPR_Window_MBeh : public Behaviour {

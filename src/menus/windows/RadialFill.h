@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Image.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 class Ui_RadialFill_MBeh : public Behaviour {
 public:

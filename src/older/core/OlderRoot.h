@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace older {
 

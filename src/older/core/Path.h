@@ -7,7 +7,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace older {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class TimelineDirector;

@@ -4,7 +4,7 @@
 #include "platform/content/Asset.h"
 #include "platform/graphics/Gradient.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace older {
 

@@ -6,7 +6,7 @@
 
 #include "platform/content/Asset.h"
 #include "platform/core/Math.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class Camera;

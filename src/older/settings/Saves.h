@@ -7,7 +7,7 @@
 #include "platform/content/Asset.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace engine {
 class FieldReader;

@@ -1,5 +1,5 @@
 #include "platform/content/ContentJson.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 #include <gmock/gmock.h>
 #include <filesystem>

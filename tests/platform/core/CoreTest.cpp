@@ -9,7 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/entities/Context.h"
-#include "schema/Engine.h"
+#include "schema/UsingEngine.h"
 
 namespace tiny {
 
