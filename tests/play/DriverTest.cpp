@@ -1,3 +1,4 @@
+#include "base/ids/Ids.h"
 #include "driver/Protocol.h"
 #include "platform/storage/Files.h"
 #include "play/PlayTest.h"
@@ -59,6 +60,24 @@ TEST_F(DriverTest, WidgetsFoundByNameAreThoseOfTheWholeList) {
     bot->Click("Open_Shop");
     bot->Wait(1);
     expectSameByName();
+}
+
+// Scripts wait for the player's turn; the state still holds the giant's after a regular blow has felled him.
+TEST_F(DriverTest, TheTurnReportedIsThePlayersAgainstEveryEnemyAfterTheGiant) {
+    LaunchWithSave(R"({"Level_CurI": 1})");
+    bot->StartLevel();
+    for (bot->AwaitBar(); state().enemy->type != EnemyTypeIds::Chest; bot->AwaitBar()) bot->Strike(HitResult::Regular);
+    ASSERT_EQ(contexts().gameState.turn().Value, Turn::MegaBoss);
+    EXPECT_THAT(Answer(*driver, "step 0"), HasSubstr(R"("turn":"Player")"));
+
+    bot->FightToVictory(HitResult::Regular);
+    bot->Click("Victory_Ok");
+    bot->StartLevel();
+    for (int bar = 0; bar < 3; ++bar) {
+        bot->AwaitBar();
+        EXPECT_EQ(EnumName(state().turn), "Player") << "bar " << bar;
+        bot->Strike(HitResult::Regular);
+    }
 }
 
 }  // namespace

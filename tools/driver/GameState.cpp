@@ -1,5 +1,6 @@
 #include "driver/GameState.h"
 
+#include "fight/Fighters.h"
 #include "platform/ui/Navigation.h"
 #include "schema/RunningGame.h"
 
@@ -16,7 +17,8 @@ GameState GameState::Read() {
     state.best = contexts.game.score_Best().Value;
     state.power = player.power().Value;
     state.playerState = player.player_State().Value;
-    state.turn = contexts.gameState.turn().Value;
+    // As the bar reads it: the state keeps the giant's turn after he falls, and no other enemy ever takes one.
+    state.turn = IsMegaBossTurn(contexts) ? Turn::MegaBoss : Turn::Player;
     state.isBarOn = contexts.gameState.input_PowerBar_On().Value;
     if (state.isBarOn && contexts.Services.PowerBar) state.zone = contexts.Services.PowerBar->CalcHitResult();
     if (const GameEntity* enemy = contexts.Services.Helper->GetCurEnemyEnt(contexts)) {

@@ -28,7 +28,7 @@ struct GameState {
     int best = 0;
     float power = 0;
     PlayerState playerState = PlayerState::Undefined;
-    Turn turn = Turn::Undefined;
+    Turn turn = Turn::Undefined;  // Whose move it is against the enemy now fought: the player's but in the arena.
     bool isBarOn = false;
     HitResult zone = HitResult::Undefined;  // What a tap now would hit.
     std::optional<Enemy> enemy;
