@@ -526,6 +526,41 @@ TEST_F(OlderGameTest, ARollThatIsCutShortStillGivesItsHelmet) {
     }
 }
 
+// The files on disk are read while the game runs, as a kill would leave them.
+TEST_F(OlderGameTest, WhatThePlayerHoldsIsOnDiskAtEachLevelsEndAndAfterTheGiftAndADraw) {
+    Launch();
+    const auto coinsOnDisk = [this] {
+        return std::filesystem::exists(folder / kShopFile) ? Saved(kShopFile)["coinsCount"].get<int>() : -1;
+    };
+    player->StartRun();
+    player->FightToNextLevel();
+    player->Await("the level's banner", [] { return IsVisible("LevelNumber"); });
+    const int afterLevel = state().coins;
+    EXPECT_GT(afterLevel, 0);
+    EXPECT_EQ(coinsOnDisk(), afterLevel) << "won";
+
+    player->Strike(Aim::Regular);
+    player->Strike(Aim::Miss);
+    AwaitWidget("Continue_Yes");
+    EXPECT_GT(state().coins, afterLevel);
+    EXPECT_EQ(coinsOnDisk(), state().coins) << "lost";
+
+    player->Click("Continue_Yes");
+    player->Strike(Aim::Miss);
+    player->Await("the gift", [] { return IsVisible("Box"); });
+    AwaitWidget("Restart");
+    EXPECT_EQ(coinsOnDisk(), state().coins) << "the gift";
+
+    Quit();
+    OpenShopWith(R"({"coinsCount": 1500, "helmetsLists": [[true]]})");
+    player->Click("Shop_Buy");
+    player->Wait(1);
+    EXPECT_EQ(coinsOnDisk(), 1500) << "while the roll runs, neither the price nor the helmet";
+    AwaitWidget("Back");
+    EXPECT_EQ(coinsOnDisk(), 500);
+    EXPECT_EQ(std::ranges::count(Saved(kShopFile)["helmetsLists"][0], Json(true)), 2);
+}
+
 TEST_F(OlderGameTest, AWornHelmetThatIsNotOwnedFallsBackToTheFreeOne) {
     for (const char* text : {
              R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})",

@@ -159,10 +159,12 @@ void CanvasController::LevelRing() {
     ShowLevelInfo();
     SetUpPowerBarSettings();
     playerController->ClearLevelPoints();
+    InforamationManager::SaveNow();  // The level is won, and so a kill from here on loses none of it.
 }
 
 void CanvasController::ShowDieUI() {
     SaveScore();
+    InforamationManager::SaveNow();
     audioController->PlayBackMusic(MusicSlot::Continue);
     if (std::exchange(bTryAgain, true)) {
         timelines.at(HudTimeline::LaterDeath)->Play();

@@ -107,6 +107,7 @@ Routine PresentPanelScript::DestroyBox() {
     _textCoins->text = "+" + std::to_string(shopInfo->adCoinsCount);
     shopInfo->coinsCount = Math::SaturatingAdd(shopInfo->coinsCount, shopInfo->adCoinsCount);
     controllers->_canvasController->ShowCoins();
+    InforamationManager::SaveNow();
 
     co_await RealSeconds(1.5f);
     controllers->_canvasController->PresentToRestartPanel();

@@ -9,6 +9,8 @@
 #include "platform/content/FieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerRun.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "platform/storage/SaveFile.h"
 
 namespace older {
@@ -20,10 +22,15 @@ using Json = nlohmann::ordered_json;
 struct SavedFiles {
     SaveFile shop{"ShopInfo.json"};
     SaveFile options{"OptionsInfo.json"};
+    std::string shopWritten, optionsWritten;  // The texts last written; empty before the first.
 };
 
 SaveFile& ShopFile() { return PerRun<SavedFiles>().shop; }
 SaveFile& OptionsFile() { return PerRun<SavedFiles>().options; }
+
+void WriteIfChanged(SaveFile& file, std::string& written, std::string text) {
+    if (text != written && file.Write(text)) written = std::move(text);
+}
 
 // Reads the values of one file. What is missing reads as 0 or false, and so does what is of another kind; but then the
 // file is damaged and is kept aside, since what it held would otherwise be saved over.
@@ -118,6 +125,11 @@ void ShopInfo::Wear(int page, int helmet) {
     currentHelmetIndex = helmet;
 }
 
+void InforamationManager::SaveNow() {
+    if (const Ref<InforamationManager> saves = Scenes::FindFirst<InforamationManager>()) saves->SaveInfo();
+    Prefs::Flush();
+}
+
 void InforamationManager::Init(Ref<StartManagerScript> startManager) {
     _startManager = startManager;
     LoadInfo();
@@ -178,13 +190,14 @@ void InforamationManager::SaveShopInfo() {
                        {"currentListIndex", shop->currentListIndex},
                        {"currentHelmetIndex", shop->currentHelmetIndex},
                        {"helmetsLists", pages}};
-    ShopFile().Write(json.dump());
+    WriteIfChanged(ShopFile(), PerRun<SavedFiles>().shopWritten, json.dump());
 }
 
 void InforamationManager::SaveOptionsInfo() {
     const Ref<OptionsInfo> options = _startManager->optionsInfo;
-    if (options)
-        OptionsFile().Write(Json({{"sound", options->isSoundActive}, {"music", options->isMussicActive}}).dump());
+    if (!options) return;
+    WriteIfChanged(OptionsFile(), PerRun<SavedFiles>().optionsWritten,
+                   Json({{"sound", options->isSoundActive}, {"music", options->isMussicActive}}).dump());
 }
 
 }  // namespace older

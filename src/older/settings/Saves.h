@@ -54,9 +54,14 @@ struct OptionsInfo : Asset {
     FIELDS(isSoundActive, isMussicActive, unActive, isActive)
 };
 
-// Reads both files when the scene loads, and writes them when it goes and on pause and quit.
+// Reads both files when the scene loads. Writes them, and puts the store on disk, when the scene goes, on pause and
+// quit, at the end of each level, won or lost, and when the gift or a helmet draw has paid. A file whose text has not
+// changed since this run last wrote it is not written again, so that a save costs nothing when nothing has changed.
 class InforamationManager : public Behaviour {
 public:
+    // Saves the game of the loaded scene, if it has one.
+    static void SaveNow();
+
     void Init(Ref<StartManagerScript> startManager);
     void LoadInfo();
     void SaveInfo();

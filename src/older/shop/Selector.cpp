@@ -34,7 +34,6 @@ void HelmetSelectorComponent::OnCreate() {
 
 void HelmetSelectorComponent::OnStart() {
     canvas = Scenes::FindFirst<CanvasController>();
-    _saves = Scenes::FindFirst<InforamationManager>();
     UpdatePrice(shopSwipe->CurrentShopIndex);
     SetCurrentPosition();
 }
@@ -104,13 +103,15 @@ void HelmetSelectorComponent::SelectHelmetImage() {
     const Roll won = *std::exchange(_roll, std::nullopt);
     shopDateComponent->UnlockHelmet(won.page, won.helmet);
     SetButtonsInteractable(true);
+    // The price was taken when the roll began, but is saved only now, with the helmet, so that a kill during the roll
+    // leaves the coins of before it.
+    InforamationManager::SaveNow();
 }
 
 void HelmetSelectorComponent::CutRollShort() {
     if (!_roll) return;
     selectCoroutine.Stop();
     SelectHelmetImage();
-    if (_saves) _saves->SaveInfo();  // It may have had its turn already.
 }
 
 void HelmetSelectorComponent::SetButtonsInteractable(bool interactable) {

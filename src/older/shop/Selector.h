@@ -62,7 +62,6 @@ private:
     void SetButtonsInteractable(bool interactable);
 
     Ref<CanvasController> canvas;
-    Ref<InforamationManager> _saves;
     Ref<ui::RectTransform> selectorRectTransform;
     Vec2 offset;  // How far the frame's anchors stand out from a cell's.
     int price = 0;
