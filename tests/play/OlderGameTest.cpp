@@ -509,6 +509,18 @@ TEST_F(OlderGameTest, OnlyOwnedHelmetsCanBeWornAndAFullPageSellsNothing) {
     EXPECT_EQ(shop().currentListIndex, 0);
 }
 
+// The button looks the same whether or not the page has a helmet left to give.
+TEST_F(OlderGameTest, TooFewCoinsAreShownOnAnyPage) {
+    for (const char* owned : {"[true]", "[true, true, true, true]"}) {
+        SCOPED_TRACE(owned);
+        OpenShopWith(fmt::format(R"({{"coinsCount": 999, "helmetsLists": [{}]}})", owned));
+        player->Click("Shop_Buy");
+        player->Wait(0.3f);
+        EXPECT_TRUE(IsVisible("TooFew"));
+        EXPECT_EQ(state().coins, 999);
+    }
+}
+
 TEST_F(OlderGameTest, ARollThatIsCutShortStillGivesItsHelmet) {
     const std::pair<const char*, std::function<void()>> cuts[] = {
         {"quit", [this] { Launch(); }},

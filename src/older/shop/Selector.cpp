@@ -60,12 +60,11 @@ void HelmetSelectorComponent::SetCurrentPosition() {
 }
 
 void HelmetSelectorComponent::StartSelected() {
+    if (_roll) return;
     const int page = shopSwipe->CurrentShopIndex;
-    if (_roll || shopDateComponent->LockedHelmets(page).empty()) return;
-
     if (shopDateComponent->shopInfo->coinsCount < price) {
         dontHaveCoin->SetTrigger("t_ShowMassage");
-    } else {
+    } else if (!shopDateComponent->LockedHelmets(page).empty()) {  // A full page would be drawn from for ever.
         StartSelectedHelmet(page);
         shopDateComponent->shopInfo->coinsCount -= price;
     }
