@@ -1,3 +1,4 @@
+#include "base/catalogues/Trophies.h"
 #include "base/factories/GameEnt.h"
 #include "base/startup/ContextsSetup.h"
 #include "fight/FightTest.h"
@@ -5,6 +6,7 @@
 #include "fight/chain/Approach.h"
 #include "fight/chain/EnemyChain.h"
 #include "fight/hits/Tap.h"
+#include "meta/Upgrades.h"
 #include "platform/entities/EntityLink.h"
 #include "platform/ui/Image.h"
 #include "schema/EntityIds.h"
@@ -169,6 +171,55 @@ TEST_F(OwnContextsTest, ATapOnABarOfItsOwnIsJudgedByThatBarAndIssuedThere) {
     EXPECT_EQ(mine.cmd.GetGroup(CmdMatcher::Hit_Perfect()).count(), 1);
     EXPECT_EQ(contexts().cmd.GetGroup(CmdMatcher::Hit_Perfect()).count(), 0);
     EXPECT_TRUE(isBarOn());
+}
+
+TEST_F(OwnContextsTest, AnUpgradeBoughtInAGameOfItsOwnIsPaidAndPoweredThereAlone) {
+    // A tuning of its own, whose first level of equipment is stronger than the running game's.
+    GameConfig& tuning = *mine.Services.Own<GameConfig>();
+    static_cast<GameTuning&>(tuning) = config();
+    tuning._equip_Power_Base = config()._equip_Power_Base + 7;
+    mine.Services.Config = &tuning;
+    mine.Services.Equip = registry().Equip;
+    mine.Services.Analytics = registry().Analytics;
+    mine.gameState.ReplaceEquip_AdBuyCounter(0);
+    mine.gameState.ReplaceDestroyWith_Counter(0);
+    GameEntity& player = *mine.game.staticPlayerEntity();
+    player.AddCoins(1'000'000);
+    mine.Services.GameEnt->AddOrReplaceEquipEnt(mine, player, Equip_Group::Arm, 0).AddEquip_AdI(0);
+    const GameEntity& runningArm = *registry().Equip->FindPlayerEquipEnt(contexts(), Equip_Group::Arm);
+    const int runningLevel = runningArm.equip_LevelI().Value;
+    const float runningPower = runningArm.equip_PowerDiff().Value;
+    const int runningCoins = StaticPlayer(contexts()).coins().Value;
+
+    OnEquipBuy_IncreaseEquipLevelI_System buy(mine);
+    System& system = buy;
+    mine.Services.CmdEnt->Equip_Buy(mine, Equip_Group::Arm);
+    system.Execute();
+
+    const GameEntity& arm = *registry().Equip->FindPlayerEquipEnt(mine, Equip_Group::Arm);
+    EXPECT_EQ(arm.equip_LevelI().Value, 1);
+    EXPECT_EQ(arm.equip_PowerDiff().Value, static_cast<float>(tuning.Calc_Equip_Power(1)));
+    EXPECT_EQ(player.coins().Value, 1'000'000 - tuning.Calc_Equip_Price(1, 0));
+    EXPECT_EQ(runningArm.equip_LevelI().Value, runningLevel);
+    EXPECT_EQ(runningArm.equip_PowerDiff().Value, runningPower);
+    EXPECT_EQ(StaticPlayer(contexts()).coins().Value, runningCoins);
+}
+
+TEST_F(OwnContextsTest, ATrophyFoldedInAGameOfItsOwnIsClaimedThereAlone) {
+    ITrophiesService& trophies = *registry().Trophies;
+    mine.Services.Trophies = registry().Trophies;
+    mine.Services.Analytics = registry().Analytics;
+    mine.gameState.ReplaceTrophies_PartsCollected(static_cast<int>(trophies.Infos().at(0).Parts.size()));
+    mine.gameState.ReplaceTrophies_ItemsClaimedIndexes(MakeSharedList<int>(std::vector<int>()));
+    const std::vector<int> runningClaimed = *state().trophies_ItemsClaimedIndexes().Values;
+    ASSERT_FALSE(trophies.HasTrophiesToFold(contexts()));  // The running game has found no part yet.
+
+    EXPECT_TRUE(trophies.HasTrophiesToFold(mine));
+    trophies.ClaimTrophy(mine, 0);
+
+    EXPECT_EQ(*mine.gameState.trophies_ItemsClaimedIndexes().Values, std::vector<int>{0});
+    EXPECT_FALSE(trophies.HasTrophiesToFold(mine));
+    EXPECT_EQ(*state().trophies_ItemsClaimedIndexes().Values, runningClaimed);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "base/catalogues/Equipment.h"
 
 #include "base/services/HelperService.h"
-#include "schema/RunningGame.h"
 
 namespace {
 constexpr int kLevelsPerLook = 10;
@@ -58,8 +57,8 @@ GameEntity* EquipService_SObj::FindPlayerEquipEnt(Contexts& contexts, Equip_Grou
     return FindEquipEnt(contexts, Utils::StaticPlayer(contexts), equipGroup);
 }
 
-int EquipService_SObj::GetEquip_Player_VisualLevelI(Equip_Group group) {
-    const GameEntity* ent = FindPlayerEquipEnt(RunningGame(), group);
+int EquipService_SObj::GetEquip_Player_VisualLevelI(Contexts& contexts, Equip_Group group) {
+    const GameEntity* ent = FindPlayerEquipEnt(contexts, group);
     if (!ent) throw Error("The player has no " + EquipGroupToStr(group) + " equipment");
     return ent->equip_VisualLevelI().Value;
 }
@@ -73,7 +72,7 @@ float EquipService_SObj::Calc_Equip_Power(Contexts& contexts, int id_GameEnt_Own
     return power;
 }
 
-void EquipService_SObj::ReplaceEquip_LevelI(GameEntity& equipEnt, int value) {
+void EquipService_SObj::ReplaceEquip_LevelI(Contexts& contexts, GameEntity& equipEnt, int value) {
     equipEnt.ReplaceEquip_LevelI(value);
 
     // Listeners rebuild the hero's look, so they hear only of a real change.
@@ -81,5 +80,5 @@ void EquipService_SObj::ReplaceEquip_LevelI(GameEntity& equipEnt, int value) {
     const int shown = equipEnt.hasEquip_VisualLevelI() ? equipEnt.equip_VisualLevelI().Value : -1;
     if (visualLevelI != shown) equipEnt.ReplaceEquip_VisualLevelI(visualLevelI);
 
-    equipEnt.ReplaceEquip_PowerDiff(static_cast<float>(RunningGame().Services.Config->Calc_Equip_Power(value)));
+    equipEnt.ReplaceEquip_PowerDiff(static_cast<float>(contexts.Services.Config->Calc_Equip_Power(value)));
 }

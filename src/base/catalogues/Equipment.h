@@ -30,7 +30,7 @@ struct EquipService_SObj : Asset, IEquipService {
     Ref<ListObj_EquipInfo> _head;
     FIELDS(_arm, _shoulder, _leg, _head)
 
-    int GetEquip_Player_VisualLevelI(Equip_Group group) override;
+    int GetEquip_Player_VisualLevelI(Contexts& contexts, Equip_Group group) override;
     IEquipInfo* GetEquipInfo(Equip_Group group, int levelI) override;
     std::vector<IEquipInfo*> GetEquipInfos_Head() override;
     int ConvertToVisualLevelI(int equip_levelI) override;
@@ -38,7 +38,7 @@ struct EquipService_SObj : Asset, IEquipService {
     GameEntity* FindEquipEnt(Contexts& contexts, GameEntity& ownerEnt, Equip_Group equipGroup) override;
     GameEntity* FindPlayerEquipEnt(Contexts& contexts, Equip_Group equipGroup) override;
     float Calc_Equip_Power(Contexts& contexts, int id_GameEnt_Owner) override;
-    void ReplaceEquip_LevelI(GameEntity& equipEnt, int value) override;
+    void ReplaceEquip_LevelI(Contexts& contexts, GameEntity& equipEnt, int value) override;
     std::string EquipGroupToStr(Equip_Group equipGroup) override;
 
     // Unset for a value that is no group.

@@ -5,7 +5,6 @@
 #include "base/localization/Texts.h"
 #include "base/startup/GameController.h"
 #include "platform/storage/Prefs.h"
-#include "schema/RunningGame.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ const std::vector<TrophyPartInfo>& TrophiesService_SObj::PartInfos() {
     return _partInfos;
 }
 
-void TrophiesService_SObj::ClaimTrophy(int index) {
-    Contexts& contexts = RunningGame();
+void TrophiesService_SObj::ClaimTrophy(Contexts& contexts, int index) {
     GameStateContext& gameState = contexts.gameState;
     if (IsClaimed(gameState, index)) return;
     const TrophyInfo& trophy = _infos.at(index);
@@ -37,8 +35,8 @@ void TrophiesService_SObj::ClaimTrophy(int index) {
     contexts.Services.Analytics->Send_trophy_folded(LangDicts::Eng().at(trophy.Localize_Title));
 }
 
-bool TrophiesService_SObj::HasTrophiesToFold() {
-    GameStateContext& gameState = RunningGame().gameState;
+bool TrophiesService_SObj::HasTrophiesToFold(Contexts& contexts) {
+    GameStateContext& gameState = contexts.gameState;
     int partsNeeded = 0;
     for (int index = 0; index < std::ssize(_infos); ++index) {
         partsNeeded += static_cast<int>(_infos[index].Parts.size());

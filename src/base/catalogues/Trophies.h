@@ -13,8 +13,8 @@ public:
 
     const std::vector<TrophyInfo>& Infos() override { return _infos; }
     const std::vector<TrophyPartInfo>& PartInfos() override;
-    void ClaimTrophy(int index) override;
-    bool HasTrophiesToFold() override;
+    void ClaimTrophy(Contexts& contexts, int index) override;
+    bool HasTrophiesToFold(Contexts& contexts) override;
 
 private:
     std::vector<TrophyPartInfo> _partInfos;

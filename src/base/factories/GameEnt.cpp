@@ -118,7 +118,7 @@ GameEntity& GameEnt::AddOrReplaceEquipEnt(Contexts& contexts, GameEntity& ownerE
     IEquipService& equip = *contexts.Services.Equip;
     GameEntity* found = equip.FindEquipEnt(contexts, ownerEnt, equipGroup);
     GameEntity& ent = found ? *found : CreateEquipment(contexts, EntIds::EquipEnt001, ownerEnt, equipGroup);
-    if (!found || ent.equip_LevelI().Value != levelI) equip.ReplaceEquip_LevelI(ent, levelI);
+    if (!found || ent.equip_LevelI().Value != levelI) equip.ReplaceEquip_LevelI(contexts, ent, levelI);
     ownerEnt.ReplacePower(static_cast<float>(contexts.Services.Config->Calc_Power(contexts, ownerEnt, /*levelI=*/-1)));
     return ent;
 }

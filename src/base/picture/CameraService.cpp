@@ -75,8 +75,7 @@ void EngineCamService::RefreshTargetGroups() {
     }
 }
 
-void Cam_Game_MBeh::Refresh() {
-    Contexts& contexts = RunningGame();
+void Cam_Game_MBeh::Refresh(Contexts& contexts) {
     const IGameConfigService& config = *contexts.Services.Config;
     const float size = contexts.gameState.enemy_Size().Value;
     const float growth = Math::InverseLerp(config.Enemy_SizeStart(), config.Enemy_SizeMax(), size);

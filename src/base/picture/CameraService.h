@@ -52,7 +52,7 @@ struct Cam_Game_MBeh : Behaviour {
     float _distMult = 1;
     FIELDS(_offset, _distMult)
 
-    void Refresh();
+    void Refresh(Contexts& contexts);
 };
 
 struct CamShakeService : Behaviour, ICamShakeService {

@@ -16,9 +16,11 @@ Group<GameStateEntity>& SkinIndexGroup(Contexts& contexts) {
 }  // namespace
 
 void RefreshGameSkinI::OnEnable() {
-    Group<GameStateEntity>& skins = SkinIndexGroup(RunningGame());
-    skins.OnEntityAdded.Add(this, [this](GameStateEntity& ent) { Refresh(ent.gameSkin_Index().Value); });
-    if (GameStateEntity* ent = skins.GetSingleEntity()) Refresh(ent->gameSkin_Index().Value);
+    Contexts& contexts = RunningGame();
+    Group<GameStateEntity>& skins = SkinIndexGroup(contexts);
+    skins.OnEntityAdded.Add(this,
+                            [this, &contexts](GameStateEntity& ent) { Refresh(contexts, ent.gameSkin_Index().Value); });
+    if (GameStateEntity* ent = skins.GetSingleEntity()) Refresh(contexts, ent->gameSkin_Index().Value);
 }
 
 void RefreshGameSkinI::OnDisable() { SkinIndexGroup(RunningGame()).OnEntityAdded.Remove(this); }
@@ -34,20 +36,19 @@ Camera& RefreshCamColor::Cam() {
     return *_cam;
 }
 
-void RefreshCamColor::Refresh(int colorIndex) {
-    Contexts& contexts = RunningGame();
+void RefreshCamColor::Refresh(Contexts& contexts, int colorIndex) {
     const bool isChromaKey = contexts.gameState.devMenu_ChromaKey().Value;
     Cam().backgroundColor = isChromaKey ? contexts.Services.Config->DevMenu_ChromaKey_Color() : ColorAt(colorIndex);
     Cam().showsSky = !isChromaKey;
 }
 
-void RefreshColorFog::Refresh(int colorIndex) { RenderSettings::current().fogColor = ColorAt(colorIndex); }
+void RefreshColorFog::Refresh(Contexts&, int colorIndex) { RenderSettings::current().fogColor = ColorAt(colorIndex); }
 
-void RefreshColorImage::Refresh(int colorIndex) {
+void RefreshColorImage::Refresh(Contexts&, int colorIndex) {
     for (const Ref<ui::Image>& image : _images) image->color = ColorAt(colorIndex);
 }
 
-void RefreshColorMaterial::Refresh(int colorIndex) {
+void RefreshColorMaterial::Refresh(Contexts&, int colorIndex) {
     for (const Ref<Material>& material : _destinations) material->color = ColorAt(colorIndex);
 }
 
@@ -56,12 +57,11 @@ void RefreshColorMaterialProperty::OnCreate() {
     _propertyId = Material::PropertyId(_propertyName);
 }
 
-void RefreshColorMaterialProperty::Refresh(int colorIndex) {
+void RefreshColorMaterialProperty::Refresh(Contexts&, int colorIndex) {
     for (const Ref<Material>& material : _destinations) material->SetColor(_propertyId, ColorAt(colorIndex));
 }
 
-void RefreshSkinI_GameObj::Refresh(int colorIndex) {
-    Contexts& contexts = RunningGame();
+void RefreshSkinI_GameObj::Refresh(Contexts& contexts, int colorIndex) {
     const std::vector<std::string>& ids = _prefabIds->Get();
     const int index =
         HelperService::ConvertI(contexts, _curIndex, colorIndex, static_cast<int>(ids.size()), _convertIOnOutOfBounds);

@@ -19,7 +19,7 @@ class Image;
 // Refreshes when it is enabled, and from then on whenever GameSkin_Index is set.
 class RefreshGameSkinI : public Behaviour {
 public:
-    virtual void Refresh(int colorIndex) = 0;
+    virtual void Refresh(Contexts& contexts, int colorIndex) = 0;
 
 protected:
     void OnEnable() override;
@@ -40,25 +40,25 @@ struct RefreshCamColor : RefreshSkinColor {
     FIELDS(_colorObj, _cam)
 
     [[nodiscard]] Camera& Cam();
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
 };
 
 struct RefreshColorFog : RefreshSkinColor {
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
 };
 
 struct RefreshColorImage : RefreshSkinColor {
     std::vector<Ref<ui::Image>> _images;
     FIELDS(_colorObj, _images)
 
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
 };
 
 struct RefreshColorMaterial : RefreshSkinColor {
     std::vector<Ref<Material>> _destinations;
     FIELDS(_colorObj, _destinations)
 
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
 };
 
 struct RefreshColorMaterialProperty : RefreshSkinColor {
@@ -66,7 +66,7 @@ struct RefreshColorMaterialProperty : RefreshSkinColor {
     std::vector<Ref<Material>> _destinations;
     FIELDS(_colorObj, _propertyName, _destinations)
 
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
     void OnCreate() override;
 
 private:
@@ -80,7 +80,7 @@ struct RefreshSkinI_GameObj : RefreshGameSkinI {
     ConvertIOnOutOfBounds _convertIOnOutOfBounds = ConvertIOnOutOfBounds::Circular;
     FIELDS(_prefabIds, _instParent, _convertIOnOutOfBounds)
 
-    void Refresh(int colorIndex) override;
+    void Refresh(Contexts& contexts, int colorIndex) override;
 
 private:
     int _curIndex = -1;

@@ -98,5 +98,5 @@ using Dict_Turn_CfCmd = CommandTable<Turn>;
 // A behaviour that a command can ask to bring what it shows up to date.
 struct IRefresh2 {
     virtual ~IRefresh2() = default;
-    virtual void Refresh() = 0;
+    virtual void Refresh(Contexts& contexts) = 0;
 };

@@ -46,10 +46,10 @@ struct CfCmd_CamEnemy_ActivateRandom_Timeline : CfCmd_CamEnemy_Base {
 };
 struct CfCmd_CamEnemy_ActivateRandom_Timeline_MBeh : CfCmd_CamEnemy_T_MBeh<CfCmd_CamEnemy_ActivateRandom_Timeline> {};
 
-struct CfCmd_CamGame_Refresh : CfCmd_Base {
+struct CfCmd_CamGame_Refresh : CfCmd_Game_Base {
     Ref<Cam_Game_MBeh> _cam;
     FIELDS(_cam)
 
-    void Run() override { _cam->Refresh(); }
+    void Run(Contexts& contexts) override { _cam->Refresh(contexts); }
 };
 struct CfCmd_CamGame_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_CamGame_Refresh> {};

@@ -3,18 +3,18 @@
 
 #include "base/gameplay/EnemyPanel.h"
 #include "base/wiring/Commands.h"
-#include "schema/RunningGame.h"
 
 struct CfCmd_EnemyInfo_Base : CfCmd_Base {
     Ref<EnemyInfo_MBeh> _enemyInfo;
     FIELDS(_enemyInfo)
 };
 
-struct CfCmd_EnemyInfo_EnemyChanged : CfCmd_EnemyInfo_Base {
+struct CfCmd_EnemyInfo_EnemyChanged : CfCmd_Game_Base {
+    Ref<EnemyInfo_MBeh> _enemyInfo;
     Ref<IProvider<int>> _enemyIdGamEntProvider;  // The enemy just reached, or -1.
     FIELDS(_enemyInfo, _enemyIdGamEntProvider)
 
-    void Run() override { _enemyInfo->OnPlayerReachedEnemy(RunningGame(), _enemyIdGamEntProvider->Get()); }
+    void Run(Contexts& contexts) override { _enemyInfo->OnPlayerReachedEnemy(contexts, _enemyIdGamEntProvider->Get()); }
 };
 struct CfCmd_EnemyInfo_EnemyChanged_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_EnemyChanged> {};
 
@@ -26,8 +26,11 @@ struct CfCmd_EnemyInfo_Enemy_Died : CfCmd_EnemyInfo_Base {
 };
 struct CfCmd_EnemyInfo_Enemy_Died_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_Enemy_Died> {};
 
-struct CfCmd_EnemyInfo_OnContinueBegin : CfCmd_EnemyInfo_Base {
-    void Run() override { _enemyInfo->OnContinueBegin(RunningGame()); }
+struct CfCmd_EnemyInfo_OnContinueBegin : CfCmd_Game_Base {
+    Ref<EnemyInfo_MBeh> _enemyInfo;
+    FIELDS(_enemyInfo)
+
+    void Run(Contexts& contexts) override { _enemyInfo->OnContinueBegin(contexts); }
 };
 struct CfCmd_EnemyInfo_OnContinueBegin_MBeh : CfCmd_Base_T_MBeh<CfCmd_EnemyInfo_OnContinueBegin> {};
 

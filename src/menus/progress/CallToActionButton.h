@@ -10,11 +10,11 @@ public:
     CommandList _regularCommands;
     FIELDS(_callToActionCommands, _regularCommands)
 
-    void Refresh() override {
-        CfCmd_Extensions::Run(IsWaiting(RunningGame()) ? _callToActionCommands : _regularCommands);
+    void Refresh(Contexts& contexts) override {
+        CfCmd_Extensions::Run(IsWaiting(contexts) ? _callToActionCommands : _regularCommands);
     }
 
 protected:
     virtual bool IsWaiting(Contexts& contexts) = 0;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override { Refresh(RunningGame()); }
 };

@@ -40,7 +40,7 @@ public:
     void Spin(Contexts& contexts);
     // `onComplete` may be empty.
     void Spin(Contexts& contexts, std::function<void()> onComplete);
-    void SpinDebug() { Spin(RunningGame(), nullptr); }
+    void SpinDebug(Contexts& contexts) { Spin(contexts, nullptr); }
 
     void OnSuccess();
     void OnAdFailed();

@@ -110,8 +110,8 @@ bool Button_Achievements_MBeh::IsWaiting(Contexts& contexts) {
     if (!_claimGroup) {
         _claimGroup =
             &contexts.achieve.GetGroup(AchieveMatcher::Achieve_Complete().NoneOf(AchieveMatcher::Achieve_Claimed()));
-        _claimGroup->OnEntityAdded.Add(this, [this](AchieveEntity&) {
-            if (object().activeInHierarchy()) Refresh();
+        _claimGroup->OnEntityAdded.Add(this, [this, &contexts](AchieveEntity&) {
+            if (object().activeInHierarchy()) Refresh(contexts);
         });
     }
     return _claimGroup->count() > 0;

@@ -34,7 +34,8 @@ void Ui_Trophies_Page_MBeh::OnStart() {
 void Ui_Trophies_Page_MBeh::OnButtonClaim() {
     _directorClaim->Play();
     _state = true;
-    RunningGame().Services.Trophies->ClaimTrophy(object().siblingIndex());
+    Contexts& contexts = RunningGame();
+    contexts.Services.Trophies->ClaimTrophy(contexts, object().siblingIndex());
 }
 
 void Ui_Trophies_MBeh::OnEnable() {
@@ -102,7 +103,7 @@ void Ui_Trophies_MBeh::RefreshPartsCollected(GameStateContext& gameState) {
 void Button_Trophies_MBeh::OnEnable() {
     Contexts& contexts = RunningGame();
     const bool hasNewPart = contexts.gameState.isTrophies_PartCollected();
-    const bool canFold = contexts.Services.Trophies->HasTrophiesToFold();
+    const bool canFold = contexts.Services.Trophies->HasTrophiesToFold(contexts);
     SetAllActive(_hasFoldGObjs, canFold);
     CfCmd_Extensions::Run(canFold || hasNewPart ? _foldCommands : _notFoldCommands);
 }

@@ -6,7 +6,7 @@
 #include "schema/RunningGame.h"
 
 void GDPR_Window_MBeh::OnCreate() {
-    _toggleAccept->valueChanged.Add(this, [this](bool value) { Refresh(value); });
+    _toggleAccept->valueChanged.Add(this, [this](bool value) { Refresh(RunningGame(), value); });
     _btnOk->onClick.Add(this, &Accept);
 }
 
@@ -16,11 +16,11 @@ void GDPR_Window_MBeh::OnEnable() {
     _btnOk->interactable = false;
 }
 
-void GDPR_Window_MBeh::Refresh(bool value) {
+void GDPR_Window_MBeh::Refresh(Contexts& contexts, bool value) {
     _btnOk->interactable = value;
     if (!value || _isAccept) return;
     _isAccept = true;
-    RunningGame().Services.Analytics->Send_gdpr_popup_accept();
+    contexts.Services.Analytics->Send_gdpr_popup_accept();
 }
 
 void GDPR_Window_MBeh::Accept() {

@@ -5,6 +5,8 @@
 #include "platform/ui/Controls.h"
 #include "schema/UsingEngine.h"
 
+class Contexts;
+
 // OK works only while the box is ticked. The consent reaches the store with the next save.
 class GDPR_Window_MBeh : public Behaviour {
 public:
@@ -12,7 +14,7 @@ public:
     Ref<ui::Button> _btnOk;
     FIELDS(_toggleAccept, _btnOk)
 
-    void Refresh(bool value);
+    void Refresh(Contexts& contexts, bool value);
 
 private:
     void OnCreate() override;

@@ -30,7 +30,7 @@ struct IEquipInfo {
 struct IEquipService {
     virtual ~IEquipService() = default;
 
-    virtual int GetEquip_Player_VisualLevelI(Equip_Group group) = 0;
+    virtual int GetEquip_Player_VisualLevelI(Contexts& contexts, Equip_Group group) = 0;
     // Null for a level that the group has no look for.
     virtual IEquipInfo* GetEquipInfo(Equip_Group group, int levelI) = 0;
     virtual std::vector<IEquipInfo*> GetEquipInfos_Head() = 0;
@@ -41,7 +41,7 @@ struct IEquipService {
     virtual GameEntity* FindEquipEnt(Contexts& contexts, GameEntity& ownerEnt, Equip_Group equipGroup) = 0;
     virtual GameEntity* FindPlayerEquipEnt(Contexts& contexts, Equip_Group equipGroup) = 0;
     virtual float Calc_Equip_Power(Contexts& contexts, int id_GameEnt_Owner) = 0;
-    virtual void ReplaceEquip_LevelI(GameEntity& equipEnt, int value) = 0;
+    virtual void ReplaceEquip_LevelI(Contexts& contexts, GameEntity& equipEnt, int value) = 0;
     virtual std::string EquipGroupToStr(Equip_Group equipGroup) = 0;
 };
 
@@ -60,9 +60,9 @@ struct ITrophiesService {
     // Both in catalogue order.
     virtual const std::vector<TrophyInfo>& Infos() = 0;
     virtual const std::vector<TrophyPartInfo>& PartInfos() = 0;
-    virtual void ClaimTrophy(int index) = 0;
+    virtual void ClaimTrophy(Contexts& contexts, int index) = 0;
     // Whether the collected parts complete the first trophy that is not yet claimed.
-    virtual bool HasTrophiesToFold() = 0;
+    virtual bool HasTrophiesToFold(Contexts& contexts) = 0;
 };
 
 // Reached through LocalizeService::Inst instead of a slot of the registry.

@@ -77,12 +77,12 @@ struct CfCmd_Switch_EquipGroup : CfCmd_Base {
 };
 struct CfCmd_Switch_EquipGroup_MBeh : CfCmd_Base_T_MBeh<CfCmd_Switch_EquipGroup> {};
 
-struct CfCmd_Refresh : CfCmd_Base {
+struct CfCmd_Refresh : CfCmd_Game_Base {
     std::vector<Ref<IRefresh2>> _refreshes;
     FIELDS(_refreshes)
 
-    void Run() override {
-        for (const Ref<IRefresh2>& target : _refreshes) target->Refresh();
+    void Run(Contexts& contexts) override {
+        for (const Ref<IRefresh2>& target : _refreshes) target->Refresh(contexts);
     }
 };
 struct CfCmd_Refresh_MBeh : CfCmd_Base_T_MBeh<CfCmd_Refresh> {};

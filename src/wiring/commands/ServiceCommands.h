@@ -105,11 +105,11 @@ struct CfCmd_Service_Helper_SpawnCoins002 : CfCmd_Game_Base {
 };
 struct CfCmd_Service_Helper_SpawnCoins002_MBeh : CfCmd_Base_T_MBeh<CfCmd_Service_Helper_SpawnCoins002> {};
 
-struct CfCmd_CoinsMover_Begin : CfCmd_Base {
+struct CfCmd_CoinsMover_Begin : CfCmd_Game_Base {
     Ref<CoinsMover_MBeh> _coinsMover;
     FIELDS(_coinsMover)
 
-    void Run() override { _coinsMover->Begin(RunningGame()); }
+    void Run(Contexts& contexts) override { _coinsMover->Begin(contexts); }
 };
 struct CfCmd_CoinsMover_Begin_MBeh : CfCmd_Base_T_MBeh<CfCmd_CoinsMover_Begin> {};
 

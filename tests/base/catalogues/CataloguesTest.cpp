@@ -20,7 +20,7 @@ TEST_F(CataloguesTest, EquipmentAnnouncesALookOnlyWhenItChanges) {
     game().GetGroup(GameMatcher::Equip_VisualLevelI()).OnEntityAdded.Add([&](GameEntity& ent) {
         changes.emplace_back(ent.equip_LevelI().Value, ent.equip_VisualLevelI().Value);
     });
-    for (int level = 0; level <= 20; ++level) registry().Equip->ReplaceEquip_LevelI(piece, level);
+    for (int level = 0; level <= 20; ++level) registry().Equip->ReplaceEquip_LevelI(contexts(), piece, level);
     EXPECT_THAT(changes, ElementsAre(std::pair(0, 0), std::pair(1, 1), std::pair(9, 2), std::pair(19, 3)));
     EXPECT_EQ(piece.equip_PowerDiff().Value, config().Calc_Equip_Power(20));
 }
@@ -62,20 +62,20 @@ TEST_F(CataloguesTest, TrophiesAreAssembledInOrderAndStayClaimed) {
     }
     const auto canFoldWith = [&](int parts) {
         state().ReplaceTrophies_PartsCollected(parts);
-        return trophies.HasTrophiesToFold();
+        return trophies.HasTrophiesToFold(contexts());
     };
     EXPECT_THAT(trophies.PartInfos(), SizeIs(12));
     EXPECT_FALSE(canFoldWith(2));
     EXPECT_TRUE(canFoldWith(3));
 
-    for (const int index : {2, 0, 2}) trophies.ClaimTrophy(index);
+    for (const int index : {2, 0, 2}) trophies.ClaimTrophy(contexts(), index);
     EXPECT_FALSE(canFoldWith(6));
     EXPECT_TRUE(canFoldWith(7));
 
     Reboot();
     EXPECT_EQ(Prefs::GetString(PrefIds::TrophiesClaimed), R"({"Values":[0,2]})");
     EXPECT_EQ(state().trophies_PartsCollected().Value, 7);
-    trophies.ClaimTrophy(1);
+    trophies.ClaimTrophy(contexts(), 1);
     EXPECT_FALSE(canFoldWith(12));
 }
 

@@ -96,7 +96,7 @@ TEST_F(PictureTest, TheGameCameraStandsBackFromBiggerEnemiesUpToItsLimit) {
         {"type": "CameraOffset", "offset": [1, 2, 0]}, {"type": "Cam_Game_MBeh", "_offset": ".", "_distMult": 2}]})");
     for (const auto& [size, z] : {std::pair{0.f, -100.f}, {1.35f, -150.f}, {9.f, -200.f}}) {
         state().ReplaceEnemy_Size(size);
-        camera->Get<Cam_Game_MBeh>()->Refresh();
+        camera->Get<Cam_Game_MBeh>()->Refresh(contexts());
         EXPECT_LT(glm::distance(camera->Get<CameraOffset>()->offset, Vec3(1, 2, z)), 1e-3) << size;
     }
 }
