@@ -6,14 +6,17 @@ local e = import 'lib/events.libsonnet';
 local s = import 'lib/shapes.libsonnet';
 local c = import 'lib/wiring.libsonnet';
 
+// The hands reach out well beyond the head, wider than the frame that every window shows whole.
+local handsApart = { narrowestAspect: 0.95 };
+
 local boss(name, look) = {
   proto: 'Enemy_Boss001',
   views: [
-    { from: [0, 308, -62], aim: [0, 70, 0], fieldOfView: 58 },
-    { from: [14, 308, -61], aim: [2, 70, 0], fieldOfView: 58 },
+    { from: [0, 308, -62], aim: [0, 70, 0], fieldOfView: 58 } + handsApart,
+    { from: [14, 308, -61], aim: [2, 70, 0], fieldOfView: 58 } + handsApart,
   ],
   // From then on the hero hovers lower, and the camera comes down with him.
-  hurtViews: [{ from: [0, 252, -72], aim: [0, 60, 0], fieldOfView: 68 }],
+  hurtViews: [{ from: [0, 252, -72], aim: [0, 60, 0], fieldOfView: 68 } + handsApart],
   hurt: [c.sound('Boss_DamageTake'), c.shake('Boss_DamageTake'), c.haptic('MediumImpact')],
   regularBurst: 'Blast',
   bursts: [c.hide('Hands'), c.particles('Shatter'), c.sound('Boss_Dead'), c.shake('Boss_Dead'), c.flash, c.haptic('HeavyImpact')],

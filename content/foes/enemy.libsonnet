@@ -21,7 +21,7 @@ local clip(name) = '@foes/clips/' + name;
 local camera(name, view) = {
   name: name,
   position: view.from,
-  components: [motion.camera(0, lookAt='Aim', fieldOfView=view.fieldOfView, blendSeconds=0.45)],
+  components: [motion.camera(0, lookAt='Aim', fieldOfView=view.fieldOfView, blendSeconds=0.45, narrowestAspect=std.get(view, 'narrowestAspect'))],
   children: [{ name: 'Aim', position: [view.aim[i] - view.from[i] for i in [0, 1, 2]] }],
 };
 local raise(cameras, priority) =

@@ -7,6 +7,11 @@ local w = import 'lib/widgets.libsonnet';
 local radius = 140;
 local band = 46;
 local rim = 5;
+local hub = 34;
+// On a phone the bottom edge is where the gesture bar or home indicator is drawn, which is at most this tall, so the
+// bar keeps clear of it in portrait and does not invite a tap there.
+local gestureBar = 34;
+local lift = gestureBar + hub / 2 - 20;
 local zoneNames = ['Zone' + i for i in std.range(0, 4)];
 
 local zone(name) = w.arc(name, w.colors.white, 0.5, 0, band, rim) + w.styled({ gradientInner: '#c9c4d6' })
@@ -22,14 +27,15 @@ local needle = w.node('Needle', 10) + w.holding([
   + w.styled({ cornerRadius: w.round, gradientBottom: w.colors.white, shadowColor: w.faded(w.colors.ink, 0.35), shadowOffset: [0, 0], shadowSoftness: 8 }),
 ]);
 
-local gauge = w.node('Gauge', 2 * radius) + w.at('bottom', 0, 20) + w.pivot('center') + w.zoom(0.88) + w.portrait(w.zoom(1)) + w.holding([
+local gauge = w.node('Gauge', 2 * radius) + w.at('bottom', 0, 20) + w.pivot('center') + w.zoom(0.88)
+              + w.portrait(w.at('bottom', 0, 20 + lift) + w.pivot('center') + w.zoom(1)) + w.holding([
   w.arc('Dial', w.faded(w.colors.well, 0.85), 0.5, 0, radius - band, band),
   w.arc('Rim', w.colors.ink, 184 / 360, 358, band + 2 * rim),
   zone('WholeBar'),
 ] + std.map(zone, zoneNames) + [
   w.arc('Gloss', '#ffffff38', 174 / 360, 3, 7, rim + 5) + w.styled({ roundEnds: true }),
   needle,
-  w.card('Hub', [w.disc('Pin', w.colors.ink, 10)], w.colors.white) + w.size(34) + w.styled({ cornerRadius: w.round, borderWidth: 4 }),
+  w.card('Hub', [w.disc('Pin', w.colors.ink, 10)], w.colors.white) + w.size(hub) + w.styled({ cornerRadius: w.round, borderWidth: 4 }),
 ]) + w.with([
   {
     type: 'PowerBar_Mover_MBeh',
@@ -50,7 +56,7 @@ local power(name, icon, color, direction) = w.card(name, [
   w.label('Caption', '#Power', 13) + w.across('bottom', 18, 5, margin=6),
   w.label('Value', '0', 25) + w.across('bottom', 32, 20, margin=6),
   parts.medal(icon, color, 38) + w.at('top', 0, 25),
-], color) + w.size(70, 68) + w.at('bottom', 180 * direction, 14) + w.portrait(w.at('bottom', 183 * direction, 14));
+], color) + w.size(70, 68) + w.at('bottom', 180 * direction, 14) + w.portrait(w.at('bottom', 183 * direction, 14 + lift));
 
 // It leaves slowly, so that the player sees where the needle stopped.
 n.view('PowerBar', show={ seconds: 0.12, fade: true, slide: [0, -0.1] }, hide={ seconds: 0.8, slide: [0, -0.32] }, children=[

@@ -164,7 +164,8 @@ local span(range) = if std.isArray(range) then { start: range[0], duration: rang
 
   // Stands at `from`, measured from `follow`, and aims at `aim`, measured from `lookAt`. Without
   // `follow` it stands where its own object does, and without `lookAt` it is turned as that is.
-  camera(priority=0, follow=null, from=null, lookAt=null, aim=null, fieldOfView=null, blendSeconds=null):: given({
+  // What fits an upright frame of the shape `narrowestAspect` stays whole in a narrower window.
+  camera(priority=0, follow=null, from=null, lookAt=null, aim=null, fieldOfView=null, blendSeconds=null, narrowestAspect=null):: given({
     type: 'VirtualCamera',
     priority: priority,
     follow: follow,
@@ -172,6 +173,7 @@ local span(range) = if std.isArray(range) then { start: range[0], duration: rang
     lookAt: lookAt,
     lookAtOffset: aim,
     fieldOfView: fieldOfView,
+    narrowestAspect: narrowestAspect,
     blendSeconds: blendSeconds,
   }),
 

@@ -3,7 +3,10 @@
 #include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
 #include "platform/core/Enum.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
 #include "play/PlayTest.h"
 
@@ -162,6 +165,66 @@ TEST_F(FallTest, HeroAndEnemyAreInClearViewWheneverTheBarSwings) {
             EXPECT_TRUE(IsInClearView(GetViewPart(CurEnemy(contexts()), GameObjProviderIds::LandPoint)->position()));
             bot->Strike(HitResult::Regular);
         }
+    }
+}
+
+// The nearest that any drawn part of the enemy comes to an edge of the picture, in pixels; negative where it is cut.
+float LeastRoomAtTheEdges(const GameEntity& enemy) {
+    const Vec2 screen = Screen::current().size();
+    float room = std::numeric_limits<float>::max();
+    for (const Ref<MeshRenderer>& renderer : enemy.view().GameObj->FindAllInChildren<MeshRenderer>()) {
+        if (!renderer->enabled()) continue;
+        for (const auto& section : renderer->mesh->sections()) {
+            for (const Vertex& vertex : section->vertices) {
+                const Vec3 seen = Camera::Main()->WorldToScreen(renderer->object().TransformPoint(vertex.position));
+                if (seen.z <= 0) return -1;
+                room = std::min({room, seen.x, seen.y, screen.x - seen.x, screen.y - seen.y});
+            }
+        }
+    }
+    return room;
+}
+
+class BossFramingTest : public FallTest, public testing::WithParamInterface<bool> {};
+
+// A boss spreads his hands wide, and they move while the bar swings; the landscape picture shows him with room.
+TEST_P(BossFramingTest, EveryBossOfTheFirstLevelsIsWhollyInThePictureWhileTheBarSwings) {
+    options.engine.isPhone = GetParam();
+    int bosses = 0;
+    for (int levelI = 0; levelI < 50; ++levelI) {
+        LaunchWithSave(fmt::format(R"({{"Level_CurI": {}, "Equip_Arm": {}}})", levelI, levelI));
+        bot->StartLevel();
+        const auto next = [] { return state().isBarOn || state().node != "Game"; };
+        for (bot->AwaitBar(); state().isBarOn && state().enemy->type != EnemyTypeIds::MegaBoss;
+             bot->Await("the next blow", next)) {
+            if (state().enemy->type == EnemyTypeIds::Boss) {
+                ++bosses;
+                for (int moment = 0; moment < 4; ++moment) {
+                    bot->Wait(0.25f);
+                    EXPECT_GT(LeastRoomAtTheEdges(CurEnemy(contexts())), Screen::current().size().x / 20)
+                        << "level " << levelI + 1 << ", hp " << state().enemy->hp << ", moment " << moment;
+                }
+            }
+            bot->Strike(HitResult::Regular);
+        }
+    }
+    EXPECT_GT(bosses, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BossFramingTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& shape) { return shape.param ? "Phone" : "Window"; });
+
+// Where a phone draws its gesture bar or home indicator, in pixels of the portrait screen.
+TEST_F(FallTest, OnAPhoneTheBarStaysClearOfTheBottomEdge) {
+    constexpr float kGestureBar = 34;
+    options.engine.isPhone = true;
+    StartFirstLevel();
+    bot->AwaitBar();
+    bot->Wait(0.5f);
+    for (const char* part : {"Hub", "HeroPower", "EnemyPower"}) {
+        const std::optional<ui::Widget> widget = Driver::FindWidget(part);
+        ASSERT_TRUE(widget) << part;
+        EXPECT_LE(widget->topLeft.y + widget->size.y, Screen::current().size().y - kGestureBar) << part;
     }
 }
 

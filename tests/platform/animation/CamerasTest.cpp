@@ -1,6 +1,7 @@
 #include "platform/animation/Timeline.h"
 #include "platform/animation/cameras/CameraBrain.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
 #include "support/EngineTest.h"
 
@@ -84,6 +85,23 @@ TEST_F(CamerasTest, BacksOffUntilAGroupFitsANarrowWindow) {
     set->FindChild("Enemy")->Destroy();
     Step(2);
     EXPECT_LT(OffCentre(hero->position()), 0.001f);
+}
+
+// What is seen one unit ahead, from the middle of the picture to its side.
+TEST_F(CamerasTest, AViewThatKeepsAWiderFrameWholeWidensOnlyInANarrowerPicture) {
+    const auto halfWidthSeen = [this](int width, int height, std::optional<float> narrowestAspect) {
+        Screen::current().Resize(width, height);
+        const Ref<VirtualCamera> side = On<VirtualCamera>("Side");
+        side->priority = 20;
+        side->narrowestAspect = narrowestAspect;
+        Step(61);
+        return main->ViewFor(Screen::current().aspect()).spread.x;
+    };
+    const float usual = std::tan(glm::radians(On<VirtualCamera>("Side")->fieldOfView) / 2);
+    EXPECT_NEAR(halfWidthSeen(800, 600, 1.2f), usual * 800 / 600, 1e-4f);
+    EXPECT_NEAR(halfWidthSeen(450, 800, std::nullopt), usual * 0.75f, 1e-4f);
+    EXPECT_NEAR(halfWidthSeen(450, 800, 1.2f), usual * 1.2f, 1e-4f);
+    EXPECT_NEAR(halfWidthSeen(450, 800, 0.5f), usual * 0.75f, 1e-4f);
 }
 
 TEST_F(CamerasTest, ShotsOverrideThePrioritiesAndScrubbingToTheEndHandsBack) {

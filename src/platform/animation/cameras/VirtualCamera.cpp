@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/Roster.h"
+#include "platform/scene/Screen.h"
 
 namespace engine {
 
@@ -26,6 +27,15 @@ Vec3 SubjectOf(const CameraPose& pose) { return pose.position + pose.rotation * 
 float DistanceToFit(float radius, float fieldOfView, float aspect) {
     const float narrowerHalfAngle = std::atan(std::tan(glm::radians(fieldOfView) / 2.0f) * std::min(aspect, 1.0f));
     return radius / std::sin(narrowerHalfAngle);
+}
+
+// The field of view that shows a frame of the shape `kept` whole on this screen, where the main camera already keeps
+// one of the shape `usual`.
+float FieldOfViewKeeping(float fieldOfView, float kept, float usual) {
+    const float screen = Screen::current().aspect();
+    if (kept <= usual || screen >= kept) return fieldOfView;
+    const float widening = (kept / screen) / std::max(1.0f, usual / screen);
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(fieldOfView) / 2.0f) * widening));
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ Ref<VirtualCamera> VirtualCamera::Highest() {
 }
 
 CameraPose VirtualCamera::CurrentPose(float aspect) const {
-    CameraPose pose{object().position(), object().rotation(), fieldOfView};
+    const float kept = std::max(aspect, narrowestAspect.value_or(aspect));
+    CameraPose pose{object().position(), object().rotation(), FieldOfViewKeeping(fieldOfView, kept, aspect)};
     std::optional<TargetGroup::Sphere> subject;
     if (follow) {
         subject = {BoundsOf(follow).centre};
@@ -71,7 +82,7 @@ CameraPose VirtualCamera::CurrentPose(float aspect) const {
 
     const Vec3 forward = pose.rotation * Math::kForward;
     const float distance = glm::dot(subject->centre - pose.position, forward);
-    pose.subjectDistance = std::max(distance, DistanceToFit(subject->radius, fieldOfView, aspect));
+    pose.subjectDistance = std::max(distance, DistanceToFit(subject->radius, fieldOfView, kept));
     if (subject->radius > 0.0f) pose.position -= forward * (pose.subjectDistance - distance);
     return pose;
 }

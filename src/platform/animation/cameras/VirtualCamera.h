@@ -34,14 +34,17 @@ public:
     Ref<SceneObject> lookAt;  // when unset, it is turned as its own object is
     Vec3 lookAtOffset;        // in world axes
     float fieldOfView = 60.0f;
+    // Of a view wider than the main camera's narrowest frame: a picture narrower than this widens its field of view
+    // until a subject that fits a frame of this shape is whole. Wider pictures see what they would without it.
+    std::optional<float> narrowestAspect;
     std::optional<float> blendSeconds;  // of the change to this camera; by default the brain's
-    FIELDS(priority, follow, followOffset, lookAt, lookAtOffset, fieldOfView, blendSeconds)
+    FIELDS(priority, follow, followOffset, lookAt, lookAtOffset, fieldOfView, narrowestAspect, blendSeconds)
 
     // The enabled camera of highest priority, if any.
     [[nodiscard]] static Ref<VirtualCamera> Highest();
 
-    // `aspect` is the picture's width over its height. Following or looking at the object of a
-    // TargetGroup means its centre; a camera looking at one backs off until all of it fits.
+    // `aspect` is the main camera's narrowest frame, the shape that is whole in every picture. Following or looking at
+    // the object of a TargetGroup means its centre; a camera looking at one backs off until all of it fits.
     [[nodiscard]] CameraPose CurrentPose(float aspect) const;
 
 protected:
