@@ -84,15 +84,18 @@ local page(key, setting, file) = { key: key, setting: setting, page: file };
   text('#Miss', 'Miss!', 'Мимо!', '没打中！'),
 
   // The notices of what goes wrong with the saves, above both games. {0} is a file, the folder of the saves, or the name
-  // under which a damaged file is kept.
+  // under which a damaged file or a copy of it is kept.
   text('#Notice_Not_Saving', 'Progress is not being saved', 'Прогресс не сохраняется', '进度未能保存'),
   text('#Notice_Set_Aside', 'A damaged save was set aside', 'Повреждённое сохранение отложено', '损坏的存档已另存'),
+  text('#Notice_Partly_Read', 'Part of a save could not be read', 'Часть сохранения не прочитана', '部分存档无法读取'),
   text('#Notice_Error', 'Something went wrong', 'Что-то пошло не так', '出了点问题'),
   text('#Notice_Cannot_Write', 'The game cannot write {0}. It will try again at the next save.', 'Игре не удаётся записать {0}. Она попробует снова при следующем сохранении.', '游戏无法写入 {0}，下次保存时会再试。'),
   text('#Notice_Cannot_Read', 'The game cannot read {0}. The file is left as it is, and nothing is saved until the game is started again.', 'Игре не удаётся прочитать {0}. Файл оставлен как есть, и до перезапуска игры ничего не сохраняется.', '游戏无法读取 {0}。该文件保持原样，重新启动游戏之前不会保存任何进度。'),
   text('#Notice_In_Use', 'Another copy of the game is using the saves in {0}. This one starts afresh and saves nothing.', 'Сохранения в {0} заняты другой копией игры. Эта копия начинает заново и ничего не сохраняет.', '另一个游戏副本正在使用 {0} 中的存档。此副本从头开始，不会保存任何进度。'),
+  text('#Notice_Cannot_Lock', 'The game cannot lock the saves in {0} against another copy of it. This one starts afresh and saves nothing.', 'Игре не удаётся защитить сохранения в {0} от другой копии игры. Эта копия начинает заново и ничего не сохраняет.', '游戏无法锁定 {0} 中的存档以防另一个副本使用。此副本从头开始，不会保存任何进度。'),
   text('#Notice_No_Folder', 'The system gives the game no folder for its saves.', 'Система не даёт игре папку для сохранений.', '系统没有为游戏提供存档文件夹。'),
-  text('#Notice_Damaged', 'The file is kept as {0}. The game goes on with what it could read of it.', 'Файл сохранён как {0}. Игра продолжается с тем, что удалось из него прочитать.', '该文件已另存为 {0}。游戏将使用其中能读取的内容继续。'),
+  text('#Notice_Damaged', 'The file is kept as {0}. The game could read nothing of it, and goes on without it.', 'Файл сохранён как {0}. Игре не удалось ничего из него прочитать, и она продолжается без него.', '该文件已另存为 {0}。游戏无法读取其中任何内容，将在没有它的情况下继续。'),
+  text('#Notice_Read_Rest', 'A copy of the file is kept as {0}. The game goes on with everything else in it; what it could not read is named below.', 'Копия файла сохранена как {0}. Игра продолжается со всем остальным, что в нём есть; что не удалось прочитать, указано ниже.', '该文件的副本已另存为 {0}。游戏将使用其中的其余内容继续；无法读取的内容列在下方。'),
 
   english('#GDPR_Title', 'Arvend GDPR'),
   english('#GDPR_Text01', 'By using Arvend you agree to the Terms of Use and the Privacy Policy, and you consent to the processing of your personal data under the Privacy Policy, including its transfer to advertising partners for interest-based advertisements.'),

@@ -20,8 +20,10 @@ Wording WordingOf(Log::Notice::Kind kind) {
         case Kind::CannotWrite: return {"#Notice_Not_Saving", "#Notice_Cannot_Write"};
         case Kind::CannotRead: return {"#Notice_Not_Saving", "#Notice_Cannot_Read"};
         case Kind::InUse: return {"#Notice_Not_Saving", "#Notice_In_Use"};
+        case Kind::CannotLock: return {"#Notice_Not_Saving", "#Notice_Cannot_Lock"};
         case Kind::NoFolder: return {"#Notice_Not_Saving", "#Notice_No_Folder"};
         case Kind::SetAside: return {"#Notice_Set_Aside", "#Notice_Damaged"};
+        case Kind::PartlyRead: return {"#Notice_Partly_Read", "#Notice_Read_Rest"};
         case Kind::Error: break;
     }
     return {"#Notice_Error", nullptr};
@@ -63,8 +65,9 @@ void NoticeCard::Show() {
     const Wording wording = WordingOf(notice.kind);
     title->text = LocalizeExtensions::Localize(wording.title, _shownIn);
     if (wording.words) {
-        const std::string& subject = notice.kind == Log::Notice::Kind::SetAside ? notice.keptAs : notice.file;
-        words->text = Format(LocalizeExtensions::Localize(wording.words, _shownIn), subject);
+        const bool isAside = notice.kind == Log::Notice::Kind::SetAside || notice.kind == Log::Notice::Kind::PartlyRead;
+        words->text =
+            Format(LocalizeExtensions::Localize(wording.words, _shownIn), isAside ? notice.keptAs : notice.file);
         line->text = notice.reason;
     } else {
         words->text = notice.line;

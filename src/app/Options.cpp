@@ -8,6 +8,26 @@
 #include "platform/core/Error.h"
 #include "platform/kits/BuildSettings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/WrittenObject.h"
+
+namespace {
+
+// A number too large to hold stops the parser with no place to show, so the setting that holds it is looked for.
+Error Unreadable(const std::string& path, const std::string& text) {
+    const WrittenObject written = SplitObject(text);
+    if (written.stop) return Files::ParseFailure(path, text, *written.stop + 1);
+    for (const WrittenMember& member : written.members) {
+        try {
+            std::ignore = nlohmann::json::parse(member.value);
+        } catch (const nlohmann::json::exception&) {
+            return Error(fmt::format("{}: the setting {} is a number too large to hold: {}", path,
+                                     ExcerptOfKey(member.key), Excerpt(member.value)));
+        }
+    }
+    return Error(fmt::format("{} holds a number too large to hold", path));
+}
+
+}  // namespace
 
 Options::Options() { engine.contentDirs = {Files::BesideProgram("content")}; }
 
@@ -36,6 +56,8 @@ void Options::ReadSettings(const std::string& path) {
         settings = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
         throw Files::ParseFailure(path, *text, error.byte);
+    } catch (const nlohmann::json::exception&) {
+        throw Unreadable(path, *text);
     }
     if (!settings.is_object()) throw Error(fmt::format("{} is not a JSON object", path));
 

@@ -26,11 +26,22 @@ TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
         {"{\n  \"store_id\": \"x\",\n  oops\n}", "cannot be parsed: line 3, column 3"},
         {"", "cannot be parsed: line 1, column 1"},
         {R"({"colour": "red"})", "\"colour\""},
-        {R"({"store_id": 7})", "\"store_id\""}};
+        {R"({"store_id": 7})", "\"store_id\""},
+        {R"({"store_id": "x", "package_name": -1e999})", R"("package_name" is a number too large to hold: -1e999)"},
+        {R"({"store_id": 1e999)", "cannot be parsed: line 1, column 19"}};
     for (const auto& [text, complaint] : cases) {
         Files::WriteAtomically(folder / "settings.json", text);
         EXPECT_THAT([&] { options.ReadSettings(folder / "settings.json"); },
                     ThrowsMessage<Error>(HasSubstr(complaint)));
+    }
+    // Of a number of five thousand digits, a piece is enough.
+    Files::WriteAtomically(folder / "settings.json", R"({"store_id": )" + std::string(5000, '7') + "}");
+    try {
+        options.ReadSettings(folder / "settings.json");
+        ADD_FAILURE() << "read";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("too large to hold: 7777"));
+        EXPECT_LT(std::string_view(error.what()).size(), 200u);
     }
 }
 

@@ -141,9 +141,22 @@ struct DamagedKeyTest : PlayTest, testing::WithParamInterface<const char*> {
     // A mission is completed by the values that it watches, damaged or not.
     static bool IsMission(const Json& value) { return value.dump().find("IsComplete") != std::string::npos; }
 
+    // A value of the wrong kind has a copy of its file kept, which is said; nothing else may go wrong.
+    void FindWayBack() {
+        try {
+            Monkey(*driver, 0).FindWayBack();
+        } catch (const Error& error) {
+            std::istringstream said(error.what());
+            std::string line;
+            std::getline(said, line);
+            EXPECT_EQ(line, "Errors were counted:");
+            while (std::getline(said, line)) EXPECT_THAT(line, testing::HasSubstr("is kept as"));
+        }
+    }
+
     // Plays as far as one blow, and answers with what is saved then.
     Json PlayAndSave() {
-        Monkey(*driver, 0).FindWayBack();
+        FindWayBack();
         bot->Wait(0.2f);
         Quit();
         return Json::parse(Files::Read(folder / "prefs.json").value());
@@ -151,6 +164,7 @@ struct DamagedKeyTest : PlayTest, testing::WithParamInterface<const char*> {
 };
 
 TEST_P(DamagedKeyTest, TheGamePlaysAndKeepsEveryOtherValue) {
+    errorsExpected = true;
     LaunchWithSave(
         R"({"Level_CurI": 2, "Rubies": 77, "BestScore": 900, "Gdpr_Accept": 1, "Equip_Arm": 3, "Equip_Leg": 2,
                        "Equip_Head": 1, "TrophiesParts": 2, "IsMusicOn": 0, "Lang": 3, "Boss_DeadCount": 1})");
@@ -174,16 +188,7 @@ TEST_P(DamagedKeyTest, TheOlderGamePlaysAndKeepsEveryOtherValue) {
     const auto launchAndSave = [this](const Json& files) {
         for (const auto& [name, file] : files.items()) Files::WriteAtomically(folder / name, file.dump());
         Launch();
-        try {
-            Monkey(*driver, 0).FindWayBack();
-        } catch (const Error& error) {
-            // A value of the wrong kind has its file kept aside, which is said; nothing else may go wrong.
-            std::istringstream said(error.what());
-            std::string line;
-            std::getline(said, line);
-            EXPECT_EQ(line, "Errors were counted:");
-            while (std::getline(said, line)) EXPECT_THAT(line, testing::HasSubstr("The file is kept as"));
-        }
+        FindWayBack();
         EXPECT_GE(OlderState::Read().coins, 0);
         Quit();
         Json saved;

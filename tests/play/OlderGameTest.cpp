@@ -604,7 +604,12 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
         {kShopFile, R"({"coinsCount": 7, "helmetsLists": [3, [true]]})", 7, 0},
         {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, "yes", true]]})", 7, 2},
         {kShopFile, R"({"coinsCount": 7, "randomStartSelect": 1, "helmetsLists": [[true, true]]})", 7, 2},
+        {kShopFile, R"({"coinsCount": 5000.0, "helmetsLists": [[true, true, true, true, true]], "Other": 1e999})", 5000,
+         4},
+        {kShopFile, "{\"coinsCount\": 5000, \"helmetsLists\": [[true, true, true]], \"N\xFF\": 1}", 5000, 3},
+        {kShopFile, R"({"coinsCount": )" + std::string(400, '9') + R"(, "helmetsLists": [[true, true, true]]})", 0, 3},
         {kOptionsFile, R"({"sound": true, "music": fals)", 0, 1},
+        {kOptionsFile, R"({"sound": 1e999, "music": true})", 0, 1},
         {kOptionsFile, R"({"sound": 0, "music": true})", 0, 1},
     };
     for (const auto& [name, text, coins, owned] : cases) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
@@ -54,6 +55,58 @@ TEST_F(SavesTest, ASecondCopyOnTheSameFolderSaysSoStartsAfreshAndSavesNothing) {
     Launch();
     EXPECT_EQ(state().level, 4);
     EXPECT_EQ(state().coins, 100);
+}
+
+// Nothing that stands in the folder can keep it from being held; a folder that cannot be held is not saved in.
+TEST_F(SavesTest, TheFolderIsHeldWhateverStandsAtItsLockAndOneThatCannotBeIsNotSavedIn) {
+    namespace fs = std::filesystem;
+    errorsExpected = true;
+    TemporaryFolder elsewhere;
+    const std::function<void()> locks[] = {
+        [&] { fs::create_directory(folder / "lock"); },
+        [&] { fs::create_symlink("/nowhere/lock", folder / "lock"); },
+        [&] {
+            Files::WriteAtomically(folder / "lock", "");
+            fs::permissions(folder / "lock", fs::perms::none);
+        },
+    };
+    for (const auto& make : locks) {
+        Quit();
+        fs::remove_all(folder / "lock");
+        make();
+        LaunchWithSave(R"({"Rubies": 100, "Level_CurI": 4, "Gdpr_Accept": 1})");
+        const std::vector<nlohmann::json> answers = RunCopy(folder.path(), "step 60\\n", elsewhere / "errors");
+        ASSERT_GE(answers.size(), 1u);
+        EXPECT_EQ(answers[0]["coins"], 0);
+        EXPECT_THAT(Files::Read(elsewhere / "errors").value(), HasSubstr("Another copy of the game is using"));
+        EXPECT_EQ(state().coins, 100);
+    }
+
+    options.engine.dataDir = folder / "prefs.json";
+    Launch();
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Title"), "Progress is not being saved");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("cannot lock the saves in " + folder / "prefs.json"));
+    EXPECT_EQ(TextOf("Notice_Line"), "Not a directory");
+    EXPECT_EQ(state().coins, 0);
+}
+
+// One value that cannot be read costs that value alone, and the player is told which.
+TEST_F(SavesTest, ValuesThatCannotBeReadAreNamedAndTheRestIsPlayed) {
+    errorsExpected = true;
+    const std::string text =
+        "{\"Rubies\": 100, \"Other\": 1e999, \"Name\": \"\xFF\", \"Level_CurI\": 4, \"Gdpr_Accept\": 1}";
+    LaunchWithSave(text);
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("A copy of the file is kept as prefs.json.damaged"));
+    EXPECT_EQ(TextOf("Notice_Line"),
+              R"(Not read: "Other" (a number too large to hold: 1e999); "Name" (a text that is not UTF-8))");
+    EXPECT_EQ(state().coins, 100);
+    EXPECT_EQ(state().level, 4);
+    driver->Step(60);
+    EXPECT_NE(state().node, "Gdpr") << "the consent was read";
+    EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
 }
 
 TEST_F(SavesTest, NoticesComeOneAfterTheOtherInThePlayersLanguageUntilDismissed) {

@@ -32,17 +32,17 @@ void WriteIfChanged(SaveFile& file, std::string& written, std::string text) {
     if (text != written && file.Write(text)) written = std::move(text);
 }
 
-// Reads the values of one file. What is missing reads as 0 or false, and so does what is of another kind; but then the
-// file is damaged and is kept aside, since what it held would otherwise be saved over.
+// Reads the values of one file. What is missing reads as 0 or false, and so does what is of another kind or could not
+// be read at all; but then a copy of the file is kept aside, since what it held would otherwise be saved over.
 class Values {
 public:
-    explicit Values(const Json& object) : _object(object) {}
+    Values(SaveFile& file, std::string text, SavedObject<Json> saved)
+        : _file(file), _text(std::move(text)), _object(std::move(saved.values)), _faults(std::move(saved.unread)) {}
 
     int Int(const char* key) {
         const Json* value = Find(key);
         if (!value) return 0;
-        if (value->is_number_integer() && value->get<double>() >= INT32_MIN && value->get<double>() <= INT32_MAX)
-            return value->get<int>();
+        if (const std::optional<int> number = Int32Of(*value)) return *number;
         Fault(key, "a 32-bit integer");
         return 0;
     }
@@ -60,8 +60,8 @@ public:
         return index < flags.size() && Flag(&flags[index], key);
     }
 
-    // The first value of the wrong kind, if any.
-    [[nodiscard]] const std::optional<std::string>& fault() const { return _fault; }
+    // True when a copy was kept now, and the file should be written anew with what was read.
+    bool KeepCopyIfFaulty() { return !_faults.empty() && _file.KeepCopy(_text, _faults); }
 
 private:
     const Json* Find(const char* key) const {
@@ -75,33 +75,34 @@ private:
         return Fault(key, "true or false");
     }
 
-    // Answers false, which is what the value then reads as.
+    // Answers false, which is what the value then reads as. Each key is named once.
     bool Fault(const char* key, std::string_view kind) {
-        if (!_fault) _fault = fmt::format("the value of \"{}\" is not {}", key, kind);
+        const std::string quoted = fmt::format("\"{}\"", key);
+        if (std::ranges::none_of(_faults, [&](const std::string& fault) { return fault.starts_with(quoted); }))
+            _faults.push_back(fmt::format("{} (not {})", quoted, kind));
         return false;
     }
 
-    const Json& _object;
-    std::optional<std::string> _fault;
+    SaveFile& _file;
+    std::string _text;
+    Json _object;
+    std::vector<std::string> _faults;
 };
 
 // Nothing when there is no file, or when it cannot be read or parsed.
-std::optional<Json> ReadObject(SaveFile& file) {
-    const std::optional<std::string> text = file.Read();
+std::optional<Values> ReadValues(SaveFile& file) {
+    std::optional<std::string> text = file.Read();
     if (!text) {
         if (!file.path().empty()) Log::Info("Not found: " + file.path());
         return std::nullopt;
     }
     try {
-        return file.ParseObject<Json>(*text);
+        SavedObject<Json> saved = file.ParseObject<Json>(*text);
+        return std::optional<Values>(std::in_place, file, std::move(*text), std::move(saved));
     } catch (const Error& error) {
         file.SetAside(error.what());
         return std::nullopt;
     }
-}
-
-void SetAsideIfFaulty(SaveFile& file, const Values& values) {
-    if (values.fault()) file.SetAside(fmt::format("In {}, {}", file.path(), *values.fault()));
 }
 
 }  // namespace
@@ -152,31 +153,29 @@ void InforamationManager::OnPause(bool paused) {
 
 void InforamationManager::LoadShopInfo() {
     const Ref<ShopInfo> shop = _startManager->shopInfo;
-    const std::optional<Json> file = shop ? ReadObject(ShopFile()) : std::nullopt;
-    if (!file) return;
+    std::optional<Values> values = shop ? ReadValues(ShopFile()) : std::nullopt;
+    if (!values) return;
 
-    Values values(*file);
-    shop->coinsCount = std::max(0, values.Int("coinsCount"));
-    shop->randomStartSelect = values.Flag("randomStartSelect");
+    shop->coinsCount = std::max(0, values->Int("coinsCount"));
+    shop->randomStartSelect = values->Flag("randomStartSelect");
     for (size_t page = 0; page < shop->helmetsLists.size(); ++page) {
         auto& owned = shop->helmetsLists[page].helmetsIsActive;
-        for (size_t i = 0; i < owned.size(); ++i) owned[i] = values.Flag("helmetsLists", page, i);
+        for (size_t i = 0; i < owned.size(); ++i) owned[i] = values->Flag("helmetsLists", page, i);
     }
     // The first helmet is free; another is worn only while it is owned.
-    shop->Wear(values.Int("currentListIndex"), values.Int("currentHelmetIndex"));
+    shop->Wear(values->Int("currentListIndex"), values->Int("currentHelmetIndex"));
     if (!shop->Owns(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
-    SetAsideIfFaulty(ShopFile(), values);
+    if (values->KeepCopyIfFaulty()) SaveShopInfo();
 }
 
 void InforamationManager::LoadOptionsInfo() {
     const Ref<OptionsInfo> options = _startManager->optionsInfo;
-    const std::optional<Json> file = options ? ReadObject(OptionsFile()) : std::nullopt;
-    if (!file) return;
+    std::optional<Values> values = options ? ReadValues(OptionsFile()) : std::nullopt;
+    if (!values) return;
 
-    Values values(*file);
-    options->isSoundActive = values.Flag("sound");
-    options->isMussicActive = values.Flag("music");
-    SetAsideIfFaulty(OptionsFile(), values);
+    options->isSoundActive = values->Flag("sound");
+    options->isMussicActive = values->Flag("music");
+    if (values->KeepCopyIfFaulty()) SaveOptionsInfo();
 }
 
 void InforamationManager::SaveShopInfo() {

@@ -22,8 +22,10 @@ struct Notice {
         CannotWrite,  // progress is not being saved
         CannotRead,   // the file is left as it is, and nothing is saved
         InUse,        // another copy of the game holds the data folder
+        CannotLock,   // the data folder cannot be held against another copy, and nothing is read or saved
         NoFolder,     // the system gives the game no data folder
         SetAside,     // a damaged file is kept aside, and the game starts afresh without it
+        PartlyRead,   // a copy of a file with values that cannot be read is kept aside; the rest is read
     };
     Kind kind = Kind::Error;
     std::string file;    // what it is about: the file or the folder

@@ -22,7 +22,7 @@ constexpr size_t kScoresKept = 5;
 using Boards = std::map<std::string, std::vector<int>>;
 
 Boards ReadBoards(const std::string& path) {
-    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::Read(path);
+    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::ReadSave(path);
     if (!text) return {};
     try {
         Boards boards = nlohmann::json::parse(*text);

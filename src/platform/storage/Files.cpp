@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +25,32 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
 
 FileError Failure(std::string_view verb, const std::string& path) { return {verb, path, std::strerror(errno)}; }
+
+// Closes the descriptor however the scope is left.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    [[nodiscard]] int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+std::string TooLarge() { return fmt::format("Larger than {} MB", Files::kMostSaveBytes >> 20); }
+
+// Why a file that opened is still no save.
+std::optional<std::string> NoSave(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "Not a regular file";
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::kMostSaveBytes) return TooLarge();
+    return std::nullopt;
+}
 
 std::filesystem::path MakeFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
@@ -50,25 +77,32 @@ bool Write(std::FILE* file, std::string_view text) {
 
 bool WriteThrough(std::FILE* file, std::string_view text) { return Write(file, text) && fsync(fileno(file)) == 0; }
 
-// Two copies of the game on one folder would each write over what the other has won. The lock goes with the file
-// descriptor, so the system lets it go however the run ends.
+// Two copies of the game on one folder would each write over what the other has won. The lock is on the folder
+// itself, which no file in it can keep from being held, and goes with the descriptor, so that the system lets it go
+// however the run ends. A run that does not hold the folder reads and writes nothing in it.
 class DataFolder {
 public:
     DataFolder() : _path(Engine::current().options().dataDir) {
         if (_path.empty()) return;
-        std::error_code ignored;  // Without a folder nothing can be saved, and the first write says so.
+        std::error_code ignored;  // Opening the folder says what is wrong.
         std::filesystem::create_directories(_path, ignored);
-        // A folder where no lock can be made is most likely read-only, and the first write says so.
-        _lock = open((std::filesystem::path(_path) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) == 0) {
             RemoveLeftovers();
             return;
         }
-        if (_lock < 0 || errno != EWOULDBLOCK) return;
-        Log::Alert(fmt::format("Progress is not being saved. Another copy of the game is using {}, so this one starts "
-                               "afresh and saves nothing.",
-                               _path),
-                   {.kind = Log::Notice::Kind::InUse, .file = _path});
+        if (errno == EWOULDBLOCK) {
+            Log::Alert(fmt::format("Progress is not being saved. Another copy of the game is using {}, so this one "
+                                   "starts afresh and saves nothing.",
+                                   _path),
+                       {.kind = Log::Notice::Kind::InUse, .file = _path});
+        } else {
+            const std::string why = std::strerror(errno);
+            Log::Alert(fmt::format("Progress is not being saved. {} cannot be locked against another copy of the game "
+                                   "({}), so this one starts afresh and saves nothing.",
+                                   _path, why),
+                       {.kind = Log::Notice::Kind::CannotLock, .file = _path, .reason = why});
+        }
         _path.clear();
     }
     DataFolder(const DataFolder&) = delete;
@@ -137,10 +171,46 @@ void Files::Append(const std::string& path, std::string_view text) {
     if (!Write(file.get(), text)) throw Failure("write", path);
 }
 
-std::string Files::MoveAside(const std::string& path) {
+std::optional<std::string> Files::ReadSave(const std::string& path) {
+    // A pipe opens at once without waiting for a writer, and is then refused.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
+    if (file.get() < 0) throw Failure("read", path);
+    if (const std::optional<std::string> why = NoSave(file.get())) throw FileError("read", path, *why);
+
+    // Reading on past the size that the file had shows one that grew meanwhile.
+    std::string text;
+    char chunk[16384];
+    while (text.size() <= kMostSaveBytes) {
+        const ssize_t size = read(file.get(), chunk, sizeof chunk);
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0) throw Failure("read", path);
+        if (size == 0) break;
+        text.append(chunk, static_cast<size_t>(size));
+    }
+    if (text.size() > kMostSaveBytes) throw FileError("read", path, TooLarge());
+    return text;
+}
+
+namespace {
+
+std::string FreeNameBeside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n) aside = fmt::format("{}.damaged{}", path, n);
+    return aside;
+}
+
+}  // namespace
+
+std::string Files::MoveAside(const std::string& path) {
+    std::string aside = FreeNameBeside(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) throw Failure("move", path);
+    return aside;
+}
+
+std::string Files::CopyAside(const std::string& path, std::string_view text) {
+    std::string aside = FreeNameBeside(path);
+    WriteAtomically(aside, text);
     return aside;
 }
 

@@ -1,6 +1,7 @@
 // Whole files in and out. A failure is a FileError that names the file and the cause.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,24 @@ namespace Files {
 // Nothing when there is no such file.
 [[nodiscard]] std::optional<std::string> Read(const std::string& path);
 
+// The most that a save may hold, in bytes: a thousand times the largest that play makes, and still read in a moment.
+inline constexpr std::size_t kMostSaveBytes = std::size_t{8} << 20;
+
+// A save: nothing when there is no such file. Anything but a regular file of at most kMostSaveBytes (a folder, a pipe,
+// a device, a file grown too large) is a FileError, found without waiting on what is there.
+[[nodiscard]] std::optional<std::string> ReadSave(const std::string& path);
+
 // Whatever happens, even a loss of power, the file is afterwards the old one or the new one. Makes missing folders.
 void WriteAtomically(const std::string& path, std::string_view text);
 
 // Adds to the end of a file, making it and missing folders.
 void Append(const std::string& path, std::string_view text);
 
-// Renames a file to a name beside it that is still free, and answers with that path.
+// Renames a file to a name beside it that is still free, "PATH.damaged" or "PATH.damaged2" and so on, and answers
+// with that path.
 std::string MoveAside(const std::string& path);
+// Writes this text to such a name, leaving the file itself as it is, and answers with that path.
+std::string CopyAside(const std::string& path, std::string_view text);
 
 // What to say of JSON that does not parse, from the byte at which the parser stopped: "PATH cannot be parsed: line L,
 // column C".

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,13 @@ public:
         try {
             // The store is flat; dropping what is nested also keeps a hostile depth from reaching the writer's
             // recursion.
-            _values = _file.ParseObject<Json>(*text, [](int depth, Json::parse_event_t, Json&) { return depth <= 1; });
+            SavedObject<Json> saved =
+                _file.ParseObject<Json>(*text, [](int depth, Json::parse_event_t, Json&) { return depth <= 1; });
+            _values = std::move(saved.values);
+            for (const auto& [key, value] : _values.items()) _asRead.insert(key);
+            _text = *text;
+            // What was read then soon replaces the file, and the copy keeps the rest.
+            if (!saved.unread.empty() && _file.KeepCopy(_text, saved.unread)) Changed();
         } catch (const Error& error) {
             _file.SetAside(error.what());
         }
@@ -36,10 +43,20 @@ public:
         return found == _values.end() ? nullptr : &*found;
     }
 
+    // For a value that is there but cannot be read as what was asked for. One that came from the file is kept in a
+    // copy of it, since the next write would replace it.
+    void Unreadable(std::string_view key, std::string_view expected) {
+        const std::string what = fmt::format("\"{}\" (not {})", key, expected);
+        if (!_asRead.contains(key) || !_file.KeepCopy(_text, {what})) {
+            Log::Warning(fmt::format("The saved value {} is ignored", what));
+        }
+    }
+
     void Set(std::string_view key, Json value) {
         if (const Json* old = Find(key); old && *old == value && old->is_number_float() == value.is_number_float())
             return;
         _values[std::string(key)] = std::move(value);
+        _asRead.erase(std::string(key));
         Changed();
     }
 
@@ -49,6 +66,7 @@ public:
 
     void DeleteAll() {
         _values.clear();
+        _asRead.clear();
         Changed();
     }
 
@@ -70,43 +88,38 @@ private:
 
     SaveFile _file{"prefs.json"};
     Json _values = Json::object();
+    std::string _text;                           // as it was read
+    std::set<std::string, std::less<>> _asRead;  // the keys whose values are still those of the text
     std::optional<double> _writeAt;
     bool _unsaved = false;
 };
 
 Store& store() { return PerRun<Store>(); }
 
-// For a value that is there, but cannot be read as what was asked for.
-void WarnIfStored(std::string_view key, std::string_view expected) {
-    if (store().Find(key)) Log::Warning(fmt::format("The saved value \"{}\" is not {} and is ignored", key, expected));
-}
-
 }  // namespace
 
 std::optional<int> Prefs::FindInt(std::string_view key) {
     const Json* value = store().Find(key);
-    if (!value || !value->is_number_integer()) return std::nullopt;
-    const auto number = value->get<double>();
-    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-    return value->get<int>();
+    if (!value) return std::nullopt;
+    const std::optional<int> number = Int32Of(*value);
+    if (!number) store().Unreadable(key, "a 32-bit integer");
+    return number;
 }
 
 std::optional<std::string> Prefs::FindString(std::string_view key) {
     const Json* value = store().Find(key);
-    if (!value || !value->is_string()) return std::nullopt;
+    if (!value) return std::nullopt;
+    if (!value->is_string()) {
+        store().Unreadable(key, "a text");
+        return std::nullopt;
+    }
     return value->get<std::string>();
 }
 
-int Prefs::GetInt(std::string_view key, int fallback) {
-    const std::optional<int> value = FindInt(key);
-    if (!value) WarnIfStored(key, "a 32-bit integer");
-    return value.value_or(fallback);
-}
+int Prefs::GetInt(std::string_view key, int fallback) { return FindInt(key).value_or(fallback); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const std::optional<std::string> value = FindString(key);
-    if (!value) WarnIfStored(key, "a text");
-    return value.value_or(std::string(fallback));
+    return FindString(key).value_or(std::string(fallback));
 }
 
 void Prefs::SetInt(std::string_view key, int value) { store().Set(key, value); }

@@ -1,5 +1,6 @@
 // The key-value store: integers and strings, kept as "prefs.json" in the data folder. A change reaches the disk within
-// a second, and at pause and quit. A value of another type than the one asked for reads as absent.
+// a second, and at pause and quit. A value of another type than the one asked for reads as absent, and a copy of the
+// file as it was read keeps it; so does a value that cannot be read at all, which is left out.
 #pragma once
 
 #include <optional>

@@ -8,12 +8,26 @@
 
 namespace engine {
 
+namespace {
+
+// So many are named; a file of thousands would otherwise fill the window.
+constexpr size_t kUnreadNamed = 3;
+
+std::string ListOf(const std::vector<std::string>& unread) {
+    std::string list;
+    for (size_t i = 0; i < std::min(unread.size(), kUnreadNamed); ++i) list += (i == 0 ? "" : "; ") + unread[i];
+    if (unread.size() > kUnreadNamed) list += fmt::format("; and {} more", unread.size() - kUnreadNamed);
+    return list;
+}
+
+}  // namespace
+
 SaveFile::SaveFile(std::string_view name) : _name(name), _path(Files::DataPath(name)) {}
 
 std::optional<std::string> SaveFile::Read() {
     if (_path.empty()) return std::nullopt;
     try {
-        return Files::Read(_path);
+        return Files::ReadSave(_path);
     } catch (const FileError& error) {
         // Whatever stands in the way may pass, and the file may hold all that the player has won.
         Log::Alert(fmt::format("Progress is not being saved. {}. The file is left as it is.", error.what()),
@@ -39,9 +53,37 @@ void SaveFile::SetAside(std::string_view reason) {
     }
 }
 
+bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& unread) {
+    if (_path.empty() || _copied) return false;
+    const std::string list = ListOf(unread);
+    try {
+        const std::string aside = Files::CopyAside(_path, text);
+        _copied = true;
+        Log::Alert(fmt::format("{}: not read: {}. A copy of the file is kept as {}, and the game goes on with the rest "
+                               "of it.",
+                               _path, list, aside),
+                   {.kind = Log::Notice::Kind::PartlyRead,
+                    .file = _name,
+                    .keptAs = std::filesystem::path(aside).filename().string(),
+                    .reason = "Not read: " + list});
+        return true;
+    } catch (const FileError& error) {
+        // Without a copy, the next write would replace what was only unreadable.
+        Log::Alert(fmt::format("{}: not read: {}. {}. The file is left as it is, and progress is not being saved.",
+                               _path, list, error.what()),
+                   {.kind = Log::Notice::Kind::CannotRead, .file = _name, .reason = error.cause});
+        _path.clear();
+        return false;
+    }
+}
+
 bool SaveFile::Write(std::string_view text) {
     if (_path.empty()) return false;
     try {
+        // What would not be read again is not written.
+        if (text.size() > Files::kMostSaveBytes) {
+            throw FileError("write", _path, fmt::format("Larger than {} MB", Files::kMostSaveBytes >> 20));
+        }
         Files::WriteAtomically(_path, text);
         _failing = false;
         return true;
@@ -55,8 +97,26 @@ bool SaveFile::Write(std::string_view text) {
     }
 }
 
-void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {
-    throw Files::ParseFailure(_path, text, byte);
+std::string SaveFile::Unread(std::string_view key, std::string_view value, bool isKey,
+                             const nlohmann::json::exception& error) {
+    constexpr int kNumberOverflow = 406;
+    const bool isText = std::string_view(error.what()).find("UTF-8") != std::string_view::npos;
+    std::string why;
+    if (isKey) {
+        why = isText ? "a key that is not UTF-8" : "a key that cannot be parsed";
+    } else if (error.id == kNumberOverflow) {
+        why = "a number too large to hold: " + Excerpt(value);
+    } else {
+        why = isText ? "a text that is not UTF-8" : "a value that cannot be parsed: " + Excerpt(value);
+    }
+    return fmt::format("{} ({})", ExcerptOfKey(key), why);
+}
+
+void SaveFile::Unparsed(const std::string& text, const nlohmann::json::exception& failure,
+                        const WrittenObject& written) const {
+    // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
+    const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
+    throw Files::ParseFailure(_path, text, parse ? parse->byte : written.stop.value_or(0) + 1);
 }
 
 void SaveFile::NoObject() const { throw Error(fmt::format("{} is not a JSON object", _path)); }

@@ -80,7 +80,11 @@ TEST_F(DamagedSave, NonsenseIsReportedAndPlaysLikeANewGame) {
     for (const char* value : {"-1", "-2147483648", "4294967297", "1e300", "1.5", "\"7x\"", "true", "null", "[3]"}) {
         SCOPED_TRACE(value);
         BootWith(value);
-        EXPECT_THAT(Log::TakeLines(), Contains(HasSubstr(Rubies)));
+        const std::vector<std::string> lines = Log::TakeLines();
+        EXPECT_THAT(lines, Contains(HasSubstr(Rubies)));
+        // A value of the wrong kind, here in a text at least, has a copy of the file kept, which is said.
+        EXPECT_THAT(lines, Contains(HasSubstr("A copy of the file is kept as")));
+        std::ignore = TakeErrors();
         EXPECT_EQ(game().score_Best().Value, 0);
 
         std::map<std::string, int> counts = Play();
@@ -92,6 +96,7 @@ TEST_F(DamagedSave, NonsenseIsReportedAndPlaysLikeANewGame) {
 
 TEST_F(DamagedSave, TheLargestCountsNeverWrapAround) {
     BootWith(std::to_string(INT_MAX));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A copy of the file is kept as")));
     EXPECT_GT(staticPlayer().power().Value, 0);
     const std::map<std::string, int> counts = Play();
     for (const auto& [key, count] : counts) EXPECT_GE(count, 0) << key;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/kits/AnalyticsKits.h"
 #include "platform/kits/GameServices.h"
 #include "platform/kits/Kit.h"
@@ -39,8 +41,9 @@ TEST_F(LocalKitsTest, EventsAreAppendedAsLinesOfJsonAcrossRuns) {
     EXPECT_THAT(kits::TakeEvents(), ElementsAre(testing::Field(&kits::AnalyticsEvent::name, "second")));
 }
 
-TEST_F(LocalKitsTest, AnUnwritableDataFolderIsReportedButDoesNotReachTheCaller) {
-    Files::WriteAtomically(folder / "data", "a file in the folder's place");
+TEST_F(LocalKitsTest, FilesThatCannotBeWrittenAreReportedButDoNotReachTheCaller) {
+    std::filesystem::create_directories(folder / "data/analytics.jsonl");
+    std::filesystem::create_directories(folder / "data/leaderboards.json");
     kits::Metrics::current().ReportEvent("one", {});
     kits::Metrics::current().ReportEvent("two", {});
     kits::GameServices::current().ReportScore("Best Score", 5);

@@ -1,6 +1,7 @@
 #include "platform/storage/Prefs.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
@@ -12,6 +13,7 @@
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -48,11 +50,28 @@ TEST_F(PrefsTest, AChangeReachesTheDiskWithinASecondAndAtPauseAndQuit) {
     EXPECT_EQ(Prefs::GetString("second"), "два");
 }
 
-TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsent) {
-    RestartWithFile(R"({"text": "7", "real": 1.5, "huge": 4294967296, "list": [[1]], "whole": -7})");
+TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsentAndACopyOfTheFileKeepsIt) {
+    const std::string text =
+        R"({"text": "7", "real": 1.5, "huge": 4294967296, "list": [[1]], "whole": -7, "Rubies": 4321.0})";
+    RestartWithFile(text);
+    EXPECT_EQ(Prefs::GetInt("Rubies"), 4321);
+    EXPECT_EQ(Prefs::GetInt("whole"), -7);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
     for (const char* key : {"text", "real", "huge", "list"}) EXPECT_EQ(Prefs::GetInt(key, 3), 3) << key;
     EXPECT_EQ(Prefs::GetString("whole", "none"), "none");
-    EXPECT_EQ(Prefs::GetInt("whole"), -7);
+    // One copy holds them all.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(R"("text" (not a 32-bit integer))"), HasSubstr("prefs.json.damaged"))));
+    EXPECT_EQ(Files::Read(file + ".damaged"), text);
+    EXPECT_EQ(Files::Read(file), text);
+
+    // What the game wrote itself is no fault of the file.
+    Prefs::SetString("Rubies", "mine");
+    EXPECT_EQ(Prefs::GetInt("Rubies", 3), 3);
+    Restart();
+    EXPECT_EQ(Prefs::GetString("Rubies"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged2"));
 }
 
 TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
@@ -105,7 +124,118 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
         Prefs::Flush();
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot read"), HasSubstr("left as it is")))) << name;
         EXPECT_TRUE(isAsMade()) << name;
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "saves"), {}), 2) << name;  // It, and the lock.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "saves"), {}), 1) << name;
+    }
+}
+
+namespace fs = std::filesystem;
+
+// What stands at a path, to see that it is left as it was.
+std::string Describe(const std::string& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+    if (fs::is_regular_file(status)) return "file of " + std::to_string(fs::file_size(path)) + " bytes";
+    return "of type " + std::to_string(static_cast<int>(status.type()));
+}
+
+// Whatever a file or the folder holds, nothing that the player had is lost or hidden, the start never waits on it, and
+// the player is told what became of it.
+TEST_F(PrefsTest, HostileFilesAndFoldersGetWhatTheyDeserve) {
+    const std::string good = R"("Rubies": 5000, "Level_CurI": 12)";
+    const auto saved = [&](std::string text) { return [this, text] { Files::WriteAtomically(file, text); }; };
+    const auto withValue = [&](std::string value) { return saved("{" + good + R"(, "Other": )" + value + "}"); };
+    const std::string digits(400, '7');
+    const std::string saves = folder / "saves";
+    enum class Fate { Read, Aside, Unread };  // read whole, kept as .damaged, or left as it is unread
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        Fate fate;
+        int rubies;
+        std::vector<const char*> said;  // on the one line of the alert
+    } cases[] = {
+        {"1e999", withValue("1e999"), Fate::Aside, 5000, {R"("Other" (a number too large to hold: 1e999))"}},
+        {"-1e999", withValue("-1e999"), Fate::Aside, 5000, {"too large to hold: -1e999"}},
+        {"1e309", withValue("1e309"), Fate::Aside, 5000, {"too large to hold: 1e309"}},
+        {"400 digits", withValue(digits), Fate::Aside, 5000, {"too large to hold: 77777777777777777777…)"}},
+        {"bad UTF-8 in a text", withValue("\"caf\xC3\""), Fate::Aside, 5000, {"(a text that is not UTF-8)"}},
+        {"bad UTF-8 in a key",
+         saved("{" + good + ", \"N\xFF\": 1}"),
+         Fate::Aside,
+         5000,
+         {"\"N\xEF\xBF\xBD\" (a key that is not UTF-8)"}},
+        {"two bad values",
+         saved("{\"A\": 1e999, \"Rubies\": 5000, \"B\": \"\xFF\", \"Level_CurI\": 12}"),
+         Fate::Aside,
+         5000,
+         {R"("A" (a number)", R"(; "B" (a text)"}},
+        {"a whole number with a point", saved(R"({"Rubies": 4321.0})"), Fate::Read, 4321, {}},
+        {"a number as a text", saved(R"({"Rubies": "4321"})"), Fate::Aside, 0, {R"("Rubies" (not a 32-bit integer))"}},
+        {"a fault in the form",
+         saved(R"({"Rubies": 5000, "Other": 1e999)"),
+         Fate::Aside,
+         0,
+         {"prefs.json cannot be parsed: line 1, column 32", "kept as"}},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0644); }, Fate::Unread, 0, {"Not a regular file", "left as it is"}},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, Fate::Unread, 0, {"Not a regular file"}},
+        {"too large",
+         saved("{" + good + R"(, "Other": ")" + std::string(Files::kMostSaveBytes, 'x') + "\"}"),
+         Fate::Unread,
+         0,
+         {"Larger than 8 MB"}},
+        {"a folder", [&] { fs::create_directory(file); }, Fate::Unread, 0, {"Is a directory"}},
+        {"a folder as the lock",
+         [&] { saved("{" + good + "}")(), fs::create_directory(saves + "/lock"); },
+         Fate::Read,
+         5000,
+         {}},
+        {"a dangling link as the lock",
+         [&] { saved("{" + good + "}")(), fs::create_symlink("/nowhere/lock", saves + "/lock"); },
+         Fate::Read,
+         5000,
+         {}},
+        {"a forbidden lock",
+         [&] {
+             saved("{" + good + "}")();
+             Files::WriteAtomically(saves + "/lock", "");
+             fs::permissions(saves + "/lock", fs::perms::none);
+         },
+         Fate::Read,
+         5000,
+         {}},
+        {"a file as the folder",
+         [&] { fs::remove(saves), Files::WriteAtomically(saves, "{}"); },
+         Fate::Unread,
+         0,
+         {"cannot be locked against another copy", "Not a directory"}},
+    };
+    for (const auto& [name, make, fate, rubies, said] : cases) {
+        engine->Quit();
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        make();
+        const std::string before = Describe(fs::is_directory(saves) ? file : saves);
+        const std::optional<std::string> text = fs::is_regular_file(file) ? Files::Read(file) : std::nullopt;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("Rubies"), rubies) << name;
+        Prefs::SetInt("Coins", 1);
+        Prefs::Flush();
+
+        const std::vector<std::string> errors = TakeErrors();
+        if (said.empty()) {
+            EXPECT_THAT(errors, IsEmpty()) << name;
+        }
+        for (const char* words : said) EXPECT_THAT(errors, ElementsAre(HasSubstr(words))) << name;
+        if (fate == Fate::Unread) {
+            EXPECT_EQ(Describe(fs::is_directory(saves) ? file : saves), before) << name;
+            continue;
+        }
+        EXPECT_THAT(Files::Read(file).value_or(""), HasSubstr(R"("Coins": 1)")) << name;
+        EXPECT_EQ(Files::Read(file + ".damaged"), fate == Fate::Aside ? text : std::nullopt) << name;
+        if (rubies == 0) continue;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("Rubies"), rubies) << name << ": kept by the next write";
+        EXPECT_EQ(Prefs::GetInt("Level_CurI", 12), 12) << name;
     }
 }
 
@@ -119,9 +249,7 @@ TEST_F(PrefsTest, TheTemporaryFilesOfAnEndedRunGoWhenTheFolderIsTakenAndNothingE
     EXPECT_EQ(Prefs::GetInt("Rubies"), 0);
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder / "saves")) found.push_back(entry.path().filename());
-    std::vector<std::string> expected = kept;
-    expected.push_back("lock");
-    EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(PrefsTest, AWriteThatFailsHalfWayIsReportedLeavesTheOldFileAndIsMadeUpLater) {

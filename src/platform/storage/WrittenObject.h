@@ -1,0 +1,33 @@
+// The members of a JSON object as they are written, found without reading their values, so that a file can be read
+// member by member and a value that cannot be read costs that value alone.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct WrittenMember {
+    std::string_view key;    // with its quotes
+    std::string_view value;  // without the spaces around it
+};
+
+struct WrittenObject {
+    std::vector<WrittenMember> members;  // in the order written
+    std::optional<std::size_t> stop;     // set where the text is no object: the offset at which it stops being one
+};
+
+// Only the form of the object is checked: the braces, quotes, colons and commas between its members, and that each
+// value ends where a value can end. Whether a key or a value is good JSON is for its own parse to say.
+[[nodiscard]] WrittenObject SplitObject(std::string_view text);
+
+// A piece of a text short enough for a message, with "…" where the rest is left out and U+FFFD for each byte that is
+// not UTF-8.
+[[nodiscard]] std::string Excerpt(std::string_view text);
+// The same of a member's key, within its quotes.
+[[nodiscard]] std::string ExcerptOfKey(std::string_view key);
+
+}  // namespace engine
