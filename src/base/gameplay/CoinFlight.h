@@ -20,7 +20,10 @@ public:
     void SetCoinsCount(const IGameConfigService& config, int coins);
 
 protected:
-    // Coins that are still in the air are lost.
+    // Coins that are still in the air are not paid. No play cuts a flight short: the burst goes only when the session
+    // ends or its coins' lifetime runs out, and a flight lasts under two seconds of game time, while a session ends
+    // only after the victory window or a death, which come after the last kill's coins have landed: the window waits
+    // for the end of the finishing animation, and the hero dies only at a later enemy's bar.
     void OnDisable() override { _corHandle.Stop(); }
 
 private:
