@@ -19,7 +19,7 @@ local skip = w.group('SkipOffer', [
 ]) + w.with([{ type: 'Button_SkipLevel_MBeh', _button: 'Skip' }]);
 
 // A word that springs up over the bar after a tap.
-local verdict(name, text, color) = w.node(name) + w.at('bottom', 0, 150) + w.holding([
+local verdict(name, text, color) = w.node(name) + w.at('bottom', 0, 150) + w.portrait(w.at('bottom', 0, 150 + powerBar.portraitLift)) + w.holding([
   w.label('Word', text, 40, color) + w.size(400, 56) + w.turned(4) + w.hidden,
 ]) + w.with([motion.timeline([motion.animate('.', motion.play(motion.clip([
   motion.key(0, { Word: { active: true, scale: 0.3, position: [0, -20, 0] } }),

@@ -65,4 +65,7 @@ n.view('PowerBar', show={ seconds: 0.12, fade: true, slide: [0, -0.1] }, hide={ 
   + w.with([e.player([e.its.power([parts.setRounded('Value', 'Power')]) + e.id('Power')])]),
   power('EnemyPower', 'local_fire_department', w.colors.red, 1)
   + w.with([e.game([e.enemyPower([parts.setRounded('Value', 'Power')]) + e.id('Power')])]),
-])
+]) + {
+  // How much higher the bar stands in portrait, for what points at it.
+  portraitLift:: lift,
+}
