@@ -143,6 +143,7 @@ void AddGameSystems(Feature& feature, Contexts& contexts) {
     feature.Add<OnLoadLevelSection_SetLevelEnemyTotal_System>(contexts);
     feature.Add<OnEnemyDead_IncreaseLevelEnemyKilled_GameOverCheckDelayed_System>(contexts);
     feature.Add<LevelProgress01_System>(contexts);
+    feature.Add<OnProgressChanged_Save_System>(contexts);
     // Here as well as below, so that listeners hear of a view's release before it happens.
     feature.Add<FlagReleaseView_IfEntIsDestroy_System>(contexts);
 }

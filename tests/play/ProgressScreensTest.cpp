@@ -14,6 +14,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/PagedScroll.h"
 #include "platform/ui/Text.h"
 #include "play/MenusPlayTest.h"
@@ -455,6 +456,64 @@ TEST_F(ProgressScreensTest, TheMissionsButtonHearsOfACompletionUntilItIsDestroye
     Driver::FindWidget("Open_Missions")->object->Destroy();
     Press("Buy_Shoulder");
     EXPECT_EQ(Log::errorCount(), 0);
+}
+
+// The store is read from disk while the game runs, as a kill would leave it: what was bought, claimed or won is there
+// by the time the screen answers, and a price and what it buys, or a prize and what paid for it, are never apart.
+TEST_F(ProgressScreensTest, WhatIsBoughtClaimedOrWonIsOnDiskAtOnce) {
+    const auto onDisk = [this] { return nlohmann::json::parse(Files::Read(folder / "prefs.json").value()); };
+    const auto coinsOnDisk = [&] { return onDisk()["Rubies"].get<int>(); };
+    const auto listOnDisk = [&](const char* key) {
+        return nlohmann::json::parse(onDisk()[key].get<std::string>())["Values"].get<std::vector<int>>();
+    };
+
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100})");
+    const int price = NumberOn("Price_Arm");
+    bot->Click("Buy_Arm");
+    driver->Step(2);
+    EXPECT_EQ(onDisk()["Equip_Arm"], 1);
+    EXPECT_EQ(coinsOnDisk(), 100 - price);
+
+    ReachMenuWith(R"({"Rubies": 60})");
+    Press("Open_Shop");
+    Press("Page_Next");
+    const int helmetPrice = NumberOn("Shop_Buy");
+    Press("Shop_Buy");
+    EXPECT_FALSE(Bot::CanClick("Back")) << "the roulette turns";
+    EXPECT_EQ(coinsOnDisk(), 60);
+    EXPECT_THAT(listOnDisk("UnlockedHelmets"), ElementsAre(0, 1));
+    AwaitInput();
+    EXPECT_EQ(coinsOnDisk(), 60 - helmetPrice);
+    EXPECT_THAT(listOnDisk("UnlockedHelmets"), ElementsAre(0, 1, WornHelmet()));
+
+    ReachMenuWith("{}");
+    Press("Open_Wheel");
+    bot->Click("Wheel_Spin");
+    bot->Await("the prize on disk", [&] { return coinsOnDisk() > 0; });
+    EXPECT_EQ(state().coins, 0) << "the board turns";
+    const int prize = coinsOnDisk();
+    AwaitInput();
+    EXPECT_EQ(state().coins, prize);
+    EXPECT_EQ(coinsOnDisk(), prize);
+
+    ReachMenuWith(R"({"Boss_DeadCount": 2})");
+    Press("Open_Missions");
+    const int reward = NumberOn("EarnedAmount");
+    bot->Click("Mission_Claim");
+    driver->Step(2);
+    EXPECT_EQ(coinsOnDisk(), reward);
+    int claimed = 0;
+    const nlohmann::json store = onDisk();
+    for (const auto& [key, value] : store.items()) {
+        if (value.is_string() && value.get<std::string>().find(R"("IsClaimed":true)") != std::string::npos) ++claimed;
+    }
+    EXPECT_EQ(claimed, 1);
+
+    ReachMenuWith(R"({"TrophiesParts": 2})");
+    Press("Open_Trophies");
+    bot->Click("Trophy_Claim");
+    driver->Step(2);
+    EXPECT_THAT(listOnDisk("TrophiesClaimed"), ElementsAre(0));
 }
 
 TEST_F(ProgressScreensTest, CharacterTemplatesAreFoundByNameInAnyLetterCase) {

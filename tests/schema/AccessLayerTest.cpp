@@ -38,7 +38,7 @@ TEST(ComponentLookups, SortByClassNameWithoutRegardToCase) {
     for (const IContext* context : contexts.allContexts()) {
         sizes += std::string(context->name()) + "=" + std::to_string(context->info().componentNames.size()) + " ";
     }
-    EXPECT_EQ(sizes, "Achieve=10 Analytics=9 Cmd=84 Game=196 GameState=89 Pre=18 Settings=8 Trig=23 Tut=4 ");
+    EXPECT_EQ(sizes, "Achieve=10 Analytics=9 Cmd=84 Game=196 GameState=90 Pre=18 Settings=8 Trig=23 Tut=4 ");
 }
 
 // Tools and older data may know a component by its index: what the game adds comes after the state that every copy of

@@ -177,6 +177,21 @@ void GameController::Save(Contexts& contexts) {
     Prefs::Flush();
 }
 
+OnProgressChanged_Save_System::OnProgressChanged_Save_System(Contexts& contexts) : _contexts(contexts) {
+    for (const auto& matcher :
+         {GameMatcher::AllOf(GameMatcher::StaticPlayer(), GameMatcher::Coins()), GameMatcher::Equip_LevelI(),
+          GameMatcher::Equip_AdI(), GameMatcher::Equip_VisualLevelI()})
+        Watch(contexts.game.GetGroup(matcher), GroupEvent::Added);
+    for (const auto& matcher :
+         {GameStateMatcher::UnlockedHelmets(), GameStateMatcher::IsRandomHelmet(),
+          GameStateMatcher::Equip_AdBuyCounter(), GameStateMatcher::Trophies_ItemsClaimedIndexes(),
+          GameStateMatcher::Save_CoinsUnsettled()})
+        Watch(contexts.gameState.GetGroup(matcher), GroupEvent::AddedOrRemoved);
+    Watch(contexts.achieve.GetGroup(AchieveMatcher::Achieve_Claimed()), GroupEvent::Added);
+}
+
+void OnProgressChanged_Save_System::React(std::span<Entity* const>) { GameController::Save(_contexts); }
+
 void GameController::WritePrefs(Contexts& contexts) {
     if (contexts.gameState.isResetSaveData()) return;
     OnWritePrefs().RaiseGuarded(contexts);
@@ -189,6 +204,8 @@ void GameController::WritePrefs(Contexts& contexts) {
         coins = Math::SaturatingAdd(coins, std::max(contexts.gameState.coins_CollectedInThisLevel().Value, 0));
         levelI = contexts.gameState.level_WonNextI().Value;
     }
+    if (contexts.gameState.hasSave_CoinsUnsettled())
+        coins = std::max(Math::SaturatingAdd(coins, contexts.gameState.save_CoinsUnsettled().Value), 0);
     Prefs::SetInt(PrefIds::Rubies, coins);
     Prefs::SetInt(PrefIds::Level_CurI, levelI);
 }

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "base/config/GameConfig.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerRun.h"
+#include "platform/entities/System.h"
 #include "platform/scene/Behaviour.h"
 #include "schema/RunningGame.h"
 
@@ -23,6 +25,20 @@ struct GameAssembly {
     std::function<void(Contexts& contexts, Feature& root)> addFeatures;
     // Sets Level_CurData from the saved level index.
     std::function<void(Contexts& contexts)> chooseLevel;
+};
+
+// Puts on disk, at the end of the pass in which it changed, what the player bought, claimed or won outside a fight: the
+// balance, the equipment and the helmet worn, the helmets owned, the missions claimed and the trophies folded. What
+// changes in a fight is saved with the level's end, since a kill before it has the level played again.
+class OnProgressChanged_Save_System : public ReactiveSystemBase {
+public:
+    explicit OnProgressChanged_Save_System(Contexts& contexts);
+
+private:
+    bool Accepts(const Entity&) const override { return true; }
+    void React(std::span<Entity* const> entities) override;
+
+    Contexts& _contexts;
 };
 
 class GameController : public Behaviour {

@@ -27,6 +27,17 @@ void AddCoins(Contexts& contexts, int amount) {
     player.ReplaceCoins(Math::SaturatingAdd(player.coins().Value, amount));
 }
 
+void AddUnsettledCoins(Contexts& contexts, int amount) {
+    GameStateContext& state = contexts.gameState;
+    const int unsettled =
+        Math::SaturatingAdd(state.hasSave_CoinsUnsettled() ? state.save_CoinsUnsettled().Value : 0, amount);
+    if (unsettled != 0) {
+        state.ReplaceSave_CoinsUnsettled(unsettled);
+    } else if (state.hasSave_CoinsUnsettled()) {
+        state.RemoveSave_CoinsUnsettled();
+    }
+}
+
 void OnEnemyDead_SpawnCoins_System::Execute(Batch<GameEntity> enemies) {
     const int levelI = _contexts.Services.Helper->GetLevelCurI(_contexts);
     const int regularCount = _contexts.Services.CurMap->GetEnemyRegularCount();

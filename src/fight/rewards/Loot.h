@@ -5,6 +5,8 @@
 
 // Changes the player's balance; a negative amount is a payment.
 void AddCoins(Contexts& contexts, int amount);
+// Changes what a save adds to the balance for a prize that is not paid yet, or a price that buys nothing yet.
+void AddUnsettledCoins(Contexts& contexts, int amount);
 
 struct OnEnemyDead_SpawnCoins_System : OnEnemyDeadSystem {
     using OnEnemyDeadSystem::OnEnemyDeadSystem;

@@ -23,6 +23,10 @@ int FortuneWheel_MBeh::itemCount() const { return static_cast<int>(_board->child
 
 float FortuneWheel_MBeh::stepDegrees() const { return kFullTurn / static_cast<float>(itemCount()); }
 
+int FortuneWheel_MBeh::ItemAt(float angle) const {
+    return Math::RoundToInt(std::fmod(angle + kFullTurn, kFullTurn) / stepDegrees()) % itemCount();
+}
+
 bool FortuneWheel_MBeh::hasPrizes() const { return itemCount() > 0 && std::ssize(_coins) >= itemCount(); }
 
 void FortuneWheel_MBeh::OnEnable() {
@@ -71,6 +75,9 @@ void FortuneWheel_MBeh::Spin(Contexts& contexts, std::function<void()> onComplet
     const float total =
         Random::Range(config.FortuneWheel_Spin_Min() * kFullTurn, config.FortuneWheel_Spin_Max() * kFullTurn);
     const float toNearestItem = static_cast<float>(Math::RoundToInt(total / stepDegrees())) * stepDegrees() - total;
+    // The advertisement has paid for the spin, and where the board stops is known already.
+    _owed = _coins.at(ItemAt(std::fmod(_board->localEulerAngles().z, kFullTurn) + total + toNearestItem));
+    AddUnsettledCoins(contexts, _owed);
     Tweens::NewSequence()
         .InRealTime()
         .Append(Tweens::RotateLocalBy(_board, {0, 0, total}, config.FortuneWheel_Spin_Sec())
@@ -92,8 +99,8 @@ void FortuneWheel_MBeh::SetSpinning(Contexts& contexts, bool value) {
 }
 
 void FortuneWheel_MBeh::PayOut(Contexts& contexts) {
-    const float angle = std::fmod(_board->localEulerAngles().z + kFullTurn, kFullTurn);
-    WinValue = _coins.at(Math::RoundToInt(angle / stepDegrees()) % itemCount());
+    WinValue = _coins.at(ItemAt(_board->localEulerAngles().z));
+    AddUnsettledCoins(contexts, -std::exchange(_owed, 0));
     AddCoins(contexts, WinValue);
     SetSpinning(contexts, false);
     contexts.Services.AudioUi->Play(SoundIds::FortuneWheel_Finish, /*isForce=*/true);

@@ -52,10 +52,13 @@ private:
     [[nodiscard]] int itemCount() const;
     [[nodiscard]] float stepDegrees() const;
     [[nodiscard]] bool hasPrizes() const;
+    // The index of the item under the pointer when the board stands at this angle, in degrees.
+    [[nodiscard]] int ItemAt(float angle) const;
     void SetSpinning(Contexts& contexts, bool value);
     void PayOut(Contexts& contexts);
 
     bool _isSpinning = false;
+    int _owed = 0;            // The prize of the spin under way, which a save counts as paid.
     std::vector<int> _coins;  // By item, for the level at which the wheel was opened.
 };
 

@@ -203,7 +203,8 @@ void Shop_MBeh::Buy_Success(Contexts& contexts) {
     const int pageI = _pagedScroll->currentPage();
     if (_buff.size() == 1) return BuyInternal(contexts, _buff.front(), pageI);
 
-    _roulette = Roulette{pageI, std::nullopt};
+    _roulette = Roulette{pageI, std::nullopt, _lastPrice};
+    AddUnsettledCoins(contexts, _lastPrice);
     contexts.Services.WmLayer->BlockInput(kRouletteReason, true);
     ui::Back::SetEnabled(false);
     _rouletteRoutine = Scheduler::Run(RandomBuyAnim(contexts), Segment::GameTime, pin());
@@ -237,6 +238,7 @@ void Shop_MBeh::SettleRoulette(Contexts& contexts) {
 
     _selectedI = -1;  // The pick is marked but not worn yet, and pressing the marked slot would do nothing.
     BuyInternal(contexts, *ended.pick, ended.pageI);
+    AddUnsettledCoins(contexts, -ended.price);
     contexts.Services.WmLayer->BlockInput(kRouletteReason, false);
     ui::Back::SetEnabled(true);
 }

@@ -71,6 +71,7 @@ private:
     struct Roulette {
         int pageI = 0;
         std::optional<int> pick;
+        int price = 0;  // Paid as the roulette began, but given back by a save until it has given the helmet.
     };
 
     void OnEnable() override;

@@ -56,17 +56,18 @@ TEST_F(StartUp, APauseReachesTheDiskEvenIfOneSaveHandlerFails) {
     Boot();
     GameController::OnWritePrefs().Add([](Contexts&) { throw Error("broken handler"); });
     GameController::OnWritePrefs().Add([](Contexts&) { Prefs::SetString("Later", "written"); });
-    staticPlayer().ReplaceCoins(98765);
+    // The level, which unlike the balance is not saved as soon as it changes.
+    staticPlayer().ReplaceLevel_CurI(98765);
     engine->SetPaused(true);
     Step();
     EXPECT_THAT(SavedOnDisk(), testing::AllOf(HasSubstr("98765"), HasSubstr("written")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken handler")));
 
     GameController::OnWritePrefs().Clear();
-    staticPlayer().ReplaceCoins(1);
+    staticPlayer().ReplaceLevel_CurI(1);
     engine->SetPaused(false);
     Step();
-    EXPECT_EQ(Prefs::GetInt(PrefIds::Rubies), 98765) << "resuming writes nothing";
+    EXPECT_EQ(Prefs::GetInt(PrefIds::Level_CurI), 98765) << "resuming writes nothing";
 }
 
 TEST_F(StartUp, OtherBehavioursHearOfPauseAndQuitBeforeTheSave) {
