@@ -16,6 +16,9 @@ add_compile_options(-Wno-subobject-linkage)
 # The formulas give the same figures on every machine only if no step is fused.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# The device libraries ask for _REENTRANT, which -pthread sets. A precompiled header made without it is refused where it
+# is set, so every file gets it: the program runs threads in any case.
+add_compile_options(-pthread)
 
 if(ARVEND_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

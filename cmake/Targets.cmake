@@ -14,6 +14,26 @@ function(arvend_sources target folder)
     endforeach()
 endfunction()
 
+# arvend_precompiled_headers(<name> <headers> LIBRARIES <libraries>...): the precompiled header arvend_<name>_headers,
+# compiled once and reused by every target that names it. GCC takes it only in a file compiled with the options it was
+# made with (-Winvalid-pch, an error here, says when it is not), so it links what sets the options of its users: the
+# compile options and definitions that their libraries hand on. Only what seldom changes belongs in one; a change to
+# any header in it rebuilds every file that uses it.
+function(arvend_precompiled_headers name headers)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" LIBRARIES)
+    set(source ${PROJECT_BINARY_DIR}/precompiled/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only so that the precompiled header has a target to be made in.\n")
+    add_library(arvend_${name}_headers OBJECT ${source})
+    target_include_directories(arvend_${name}_headers PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(arvend_${name}_headers PRIVATE ${arg_LIBRARIES})
+    target_precompile_headers(arvend_${name}_headers PRIVATE ${headers})
+endfunction()
+
+# arvend_reuse_headers(<target> <name>): compiles the target's files with the precompiled header arvend_<name>_headers.
+function(arvend_reuse_headers target name)
+    target_precompile_headers(${target} REUSE_FROM arvend_${name}_headers)
+endfunction()
+
 # arvend_layer(<name> <libraries>...): the library arvend_<name>, from src/<name>. The folder may include only the layers
 # that its library links, and what they link in turn; arvend_write_layers hands that table to the layers test.
 function(arvend_layer name)
@@ -21,7 +41,7 @@ function(arvend_layer name)
     arvend_sources(arvend_${name} ${PROJECT_SOURCE_DIR}/src/${name})
     target_include_directories(arvend_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(arvend_${name} PUBLIC ${ARGN})
-    target_precompile_headers(arvend_${name} PUBLIC <platform/Precompiled.h>)
+    arvend_reuse_headers(arvend_${name} game)
     set_property(GLOBAL APPEND PROPERTY ARVEND_LAYERS ${name})
 endfunction()
 
@@ -30,6 +50,7 @@ endfunction()
 function(arvend_program name layer)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/src/${layer}/main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
+    arvend_reuse_headers(${name} game)
     set_property(GLOBAL APPEND PROPERTY ARVEND_PROGRAMS_${layer} ${name})
 endfunction()
 
