@@ -1,17 +1,12 @@
 # arvend_sources(<target> <folder>): gives the target every source at and below the folder but main.cpp.
-# With CMAKE_UNITY_BUILD the files of each folder are compiled as one, which takes a fraction of the time; so the names in
-# their unnamed namespaces have to differ.
+# With CMAKE_UNITY_BUILD every ten neighbouring files, in the order of their paths, are compiled as one, so that the
+# headers that they share are read and their inline functions compiled once for the ten; so the names in the unnamed
+# namespaces of neighbouring files have to differ. Ten keeps the unit rebuilt after a change to one file to seconds.
 function(arvend_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
-
-    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
-    foreach(source ${sources})
-        cmake_path(GET source PARENT_PATH parent)
-        cmake_path(GET parent FILENAME group)
-        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
-    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 10)
 endfunction()
 
 # arvend_precompiled_headers(<name> <headers> LIBRARIES <libraries>...): the precompiled header arvend_<name>_headers,

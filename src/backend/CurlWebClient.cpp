@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <string>
 #include <thread>
@@ -62,7 +63,7 @@ private:
         }
         const auto find = [&](auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (!function && whyNot.empty()) whyNot = std::string("libcurl lacks ") + name;
+            if (!function && whyNot.empty()) whyNot = fmt::format("libcurl lacks {}", name);
         };
 #define ARVEND_CURL_FIND(name) find(name, "curl_" #name);
         ARVEND_CURL_FUNCTIONS(ARVEND_CURL_FIND)

@@ -16,7 +16,7 @@ struct Testimony {
     std::vector<std::string> lines;
 };
 
-struct Witness : Behaviour {
+struct MenuWitness : Behaviour {
     std::string name;
     FIELDS(name)
 
@@ -28,7 +28,7 @@ struct Witness : Behaviour {
 
 struct NavigationTest : InterfaceTest {
     NavigationTest() {
-        TypeRegistry::current().Add<Witness>("Witness");
+        TypeRegistry::current().Add<MenuWitness>("Witness");
         menus = Instantiate(Content::Load<SceneObject>("navigation/Menus"));
         graph = ui::GraphController::Find("Graph");
     }
