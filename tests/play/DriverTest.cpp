@@ -1,5 +1,6 @@
 #include "base/ids/Ids.h"
 #include "driver/Protocol.h"
+#include "platform/core/Enum.h"
 #include "platform/storage/Files.h"
 #include "play/PlayTest.h"
 
