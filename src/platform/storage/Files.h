@@ -21,7 +21,7 @@ namespace Files {
 
 // The path of a file in the data folder; empty in a run that has none. The first run to ask holds the folder until it
 // ends: a second copy of the game on the same folder finds it held, tells the player so, and then gets empty paths, as
-// a run without a data folder does.
+// a run without a data folder does; so does a run that cannot hold the folder for any other reason.
 [[nodiscard]] std::string DataPath(std::string_view name);
 
 // The path of a file or folder that the build has put beside the running program.
