@@ -1,4 +1,5 @@
-"""Each folder of src/ may include only the layers that its library links, and what those link in turn.
+"""Each folder of src/ may include only the layers that its library links, and what those link in turn; and no two
+headers anywhere share a file name, so that a name in an include, a search or an editor's tab says which is meant.
 
 The build writes that table from its link lines (usage: layers_test.py BUILD_FOLDER/layers.txt). The link lines let an
 upward include compile as long as the headers it reaches need nothing that is not linked, so the rule is checked here,
@@ -13,6 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 SOURCES = ROOT / "src"
+HEADER_FOLDERS = ("src", "tests", "tools", "bench")
 GUIDE = ROOT / "docs" / "architecture.md"
 
 # Headers of devices and windowing, which also define names such as None and Success; only the backend may see them.
@@ -63,6 +65,15 @@ def violations(root, allowed):
             elif folder != "backend" and DEVICE_HEADER.match(target):
                 found.append(f"{where}: only the backend may include '{target}'")
     return found
+
+
+def shared_header_names(root):
+    """{file name: its paths} for each header name that stands more than once in the folders under root."""
+    paths = {}
+    for folder in HEADER_FOLDERS:
+        for path in sorted((root / folder).rglob("*.h")):
+            paths.setdefault(path.name, []).append(path.relative_to(root).as_posix())
+    return {name: found for name, found in paths.items() if len(found) > 1}
 
 
 def guide_order(text):
@@ -130,6 +141,17 @@ class Layers(unittest.TestCase):
                 Path(folder, file).parent.mkdir(parents=True, exist_ok=True)
                 Path(folder, file).write_text(text)
             self.assertEqual(violations(Path(folder), read_layers(FIXTURE)), [])
+
+    def test_no_two_headers_share_a_name(self):
+        self.assertEqual(shared_header_names(ROOT), {})
+
+    def test_a_header_name_that_stands_twice_is_found(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for file in ("src/schema/Engine.h", "src/platform/scene/Engine.h", "tools/soak/Engine.cpp", "src/Run.h"):
+                Path(folder, file).parent.mkdir(parents=True, exist_ok=True)
+                Path(folder, file).write_text("#pragma once\n")
+            expected = {"Engine.h": ["src/platform/scene/Engine.h", "src/schema/Engine.h"]}
+            self.assertEqual(shared_header_names(Path(folder)), expected)
 
 
 if __name__ == "__main__":

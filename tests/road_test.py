@@ -204,7 +204,7 @@ class OneRoad(unittest.TestCase):
         cases = {
             "src/menus/Shop.cpp": ("void Buy() { Contexts::sharedInstance().game.Reset(); }\n", 1),
             "tests/play/ShopTest.cpp": ("int x;\nauto& s = services();\n", 2),
-            "tools/soak/Curve.h": ("inline auto& c = Contexts::sharedInstance();\n", 1),
+            "tools/soak/ProgressCurve.h": ("inline auto& c = Contexts::sharedInstance();\n", 1),
         }
         for file, (text, line) in cases.items():
             with self.subTest(file), tempfile.TemporaryDirectory() as folder:

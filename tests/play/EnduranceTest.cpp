@@ -13,9 +13,9 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/View.h"
 #include "play/PlayTest.h"
-#include "soak/Curve.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
+#include "soak/ProgressCurve.h"
 
 using Json = nlohmann::json;
 using testing::Contains;

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "platform/time/Clock.h"
-#include "soak/Curve.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
+#include "soak/ProgressCurve.h"
 
 namespace {
 

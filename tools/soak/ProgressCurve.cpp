@@ -1,4 +1,4 @@
-#include "soak/Curve.h"
+#include "soak/ProgressCurve.h"
 
 #include <fmt/format.h>
 #include <algorithm>
