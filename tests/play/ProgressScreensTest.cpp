@@ -1,7 +1,6 @@
 // The shop, the upgrade cards, the wheel, the trophies and the missions, played on the shipped content.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <nlohmann/json.hpp>
