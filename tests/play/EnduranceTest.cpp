@@ -13,6 +13,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/View.h"
 #include "play/PlayTest.h"
+#include "soak/KillProbe.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
 #include "soak/ProgressCurve.h"
@@ -105,6 +106,22 @@ TEST_F(EnduranceTest, NothingAMonkeyDoesBreaksTheOlderGame) {
     Monkey monkey(*driver, 1);
     monkey.Play(8000);
     monkey.FindWayBack();
+}
+
+// A few short runs of the kill probe, which plays the real game in a process of its own.
+TEST(KillProbe, AGameKilledAtRandomKeepsWhatItsSavesPromisedInBothGames) {
+    for (const bool older : {false, true}) {
+        const KillReport report = RunKills({.drive = Files::BesideProgram("arvend-drive"),
+                                            .older = older,
+                                            .seed = 7,
+                                            .runs = 3,
+                                            .seconds = 60,
+                                            .longestRun = 600});
+        EXPECT_EQ(report.runs, 3) << older;
+        EXPECT_GT(report.files, 0) << older;
+        EXPECT_EQ(report.validFiles, report.files) << older;
+        EXPECT_THAT(report.losses, testing::IsEmpty()) << older;
+    }
 }
 
 // The tutorial gone while time stays stopped, as a misdirected Escape once left it.

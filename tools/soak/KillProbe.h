@@ -11,13 +11,14 @@ struct KillOptions {
     bool older = false;
     unsigned seed = 1;
     int runs = 100;
-    double seconds = 600;  // Of all runs together; no run starts after that.
+    double seconds = 600;   // Of all runs together; no run starts after that.
+    int longestRun = 3000;  // Commands before the kill, at most; each run draws its own number.
 };
 
 struct KillReport {
     int runs = 0;
-    int files = 0;       // Read after the restarts.
-    int validFiles = 0;  // Of those, the ones that parse as a save.
+    int files = 0;                    // Read after the restarts.
+    int validFiles = 0;               // Of those, the ones that parse as a save.
     std::vector<std::string> losses;  // One line for each thing lost, with its run.
 };
 

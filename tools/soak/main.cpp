@@ -4,7 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
+#include "soak/KillProbe.h"
 #include "soak/Marathon.h"
 #include "soak/Monkey.h"
 #include "soak/ProgressCurve.h"
@@ -69,6 +71,16 @@ void RunCurve(DriverOptions options, int levels, int seeds, int maxAttempts, con
     }
 }
 
+int RunKillProbe(KillOptions options, bool older) {
+    if (options.drive.empty()) options.drive = Files::BesideProgram("arvend-drive");
+    options.older = older;
+    const KillReport report = RunKills(options);
+    fmt::print("runs {}, files {}, valid {}, lost {}\n", report.runs, report.files, report.validFiles,
+               report.losses.size());
+    for (const std::string& loss : report.losses) fmt::print("  lost: {}\n", loss);
+    return report.losses.empty() && report.validFiles == report.files ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,10 +101,20 @@ int main(int argc, char** argv) {
     curve->add_option("--seeds", curveSeeds, "Runs of each player")->capture_default_str();
     curve->add_option("--max-attempts", maxAttempts, "At one level, before the player gives up")->capture_default_str();
     curve->add_option("--players", players, "Of casual, frugal and skilled; all by default");
+    KillOptions kills;
+    CLI::App* killProbe = commandLine.add_subcommand("kills", "Kills the game at random moments and checks its saves");
+    killProbe->add_option("--runs", kills.runs)->capture_default_str();
+    killProbe->add_option("--seconds", kills.seconds, "Of all runs; none starts after that")->capture_default_str();
+    killProbe->add_option("--longest", kills.longestRun, "Commands before a kill, at most")->capture_default_str();
+    killProbe->add_option("--drive", kills.drive, "The game to kill; by default the arvend-drive beside this");
     commandLine.require_subcommand(1);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        if (killProbe->parsed()) {
+            kills.seed = options.engine.seed;
+            return RunKillProbe(kills, options.older);
+        }
         if (monkey->parsed()) return RunMonkeys(options, seeds, frames) == 0 ? 0 : 1;
         if (curve->parsed()) {
             RunCurve(options, curveLevels, curveSeeds, maxAttempts, players);
