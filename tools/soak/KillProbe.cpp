@@ -14,6 +14,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/storage/Files.h"
+#include "schema/UsingEngine.h"
 
 namespace {
 
