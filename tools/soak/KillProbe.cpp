@@ -221,6 +221,7 @@ private:
     void LearnOlder() {
         const int frame = _last.value("frame", 0), coins = _last.value("coins", 0);
         const bool alive = _last.value("alive", false);
+        if (std::exchange(_isFirst, false)) _promise.coins = coins;  // What the files held at the start.
         if (_last.value("level", 0) != _level || (_wasAlive && !alive)) _pending = {coins, frame + 300};
         if (!alive && coins >= _lastCoins + 100) _pending = {coins, frame + 30};
         if (_pending && frame >= _pending->second) {
@@ -242,6 +243,7 @@ private:
     int _aimed = 0;
     int _level = 0, _lastCoins = 0;
     bool _wasAlive = false;
+    bool _isFirst = true;
     std::optional<std::pair<int, int>> _pending;  // Coins, and the frame from which they are promised.
 };
 
