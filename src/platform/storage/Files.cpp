@@ -161,8 +161,10 @@ void Files::WriteAtomically(const std::string& path, std::string_view text) {
         unlink(temporary.c_str());
         throw failure;
     }
-    // The rename itself is only safe once the folder is on the disk too.
-    if (const File directory = Open(folder, "r")) fsync(fileno(directory.get()));
+    // The rename is only kept through a loss of power once the folder is on the disk too: until then the save is not
+    // made, and is said to have failed, so that the next one tries again.
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0 || fsync(directory.get()) != 0) throw Failure("write", path);
 }
 
 void Files::Append(const std::string& path, std::string_view text) {

@@ -271,4 +271,28 @@ TEST_F(PrefsTest, AWriteThatFailsHalfWayIsReportedLeavesTheOldFileAndIsMadeUpLat
     EXPECT_EQ(Prefs::GetString("long").size(), 1u << 22);
 }
 
+// The rename is on the disk only once the folder is: a folder that cannot be opened to be synced leaves a save that
+// a loss of power could still undo, so it is reported as failed and written again by the next save.
+TEST_F(PrefsTest, ASaveWhoseFolderCannotBeSyncedIsReportedAndWrittenAgain) {
+    RestartWithFile(R"({"old": 1})");
+    Prefs::SetInt("new", 2);
+
+    // The lowest free descriptor is the temporary file's; with the limit just above it, the folder cannot be opened.
+    const int lowest = dup(0);
+    close(lowest);
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit tight{static_cast<rlim_t>(lowest) + 1, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &tight);
+    Prefs::Flush();
+    setrlimit(RLIMIT_NOFILE, &usual);
+
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Progress is not being saved"), HasSubstr("Too many open files"))));
+    Prefs::SetInt("newer", 3);
+    Prefs::Flush();
+    EXPECT_THAT(Files::Read(file).value(), AllOf(HasSubstr("new"), HasSubstr("newer")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 }  // namespace
