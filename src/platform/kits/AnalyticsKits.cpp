@@ -1,5 +1,6 @@
 #include "platform/kits/AnalyticsKits.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -27,8 +28,8 @@ public:
         try {
             Files::Append(_path, line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
         } catch (const Error& error) {
-            // Play goes on without its statistics, and is told so once.
-            Log::Error(error.what());
+            // Play goes on without its statistics, and the player is told so once.
+            Log::Alert(fmt::format("{}. The game goes on without writing its events there.", error.what()));
             _path.clear();
         }
     }

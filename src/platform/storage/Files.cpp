@@ -169,8 +169,21 @@ void Files::WriteAtomically(const std::string& path, std::string_view text) {
 
 void Files::Append(const std::string& path, std::string_view text) {
     MakeFolderOf(path);
-    const File file = Open(path, "ab");
-    if (!Write(file.get(), text)) throw Failure("write", path);
+    // A pipe with no reader would hold the game in its open, and one with a reader, or a device, would take lines that
+    // are meant to be kept; so only a regular file is written, and nothing is waited on to find that out. A pipe with
+    // no reader does not open at all when nothing is waited on, which says the same.
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (file.get() < 0 && errno == ENXIO) throw FileError("write", path, "Not a regular file");
+    if (file.get() < 0) throw Failure("write", path);
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) throw Failure("write", path);
+    if (!S_ISREG(status.st_mode)) throw FileError("write", path, "Not a regular file");
+    while (!text.empty()) {
+        const ssize_t size = write(file.get(), text.data(), text.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) throw Failure("write", path);
+        text.remove_prefix(static_cast<size_t>(size));
+    }
 }
 
 std::optional<std::string> Files::ReadSave(const std::string& path) {

@@ -40,7 +40,8 @@ inline constexpr std::size_t kMostSaveBytes = std::size_t{8} << 20;
 // Whatever happens, even a loss of power, the file is afterwards the old one or the new one. Makes missing folders.
 void WriteAtomically(const std::string& path, std::string_view text);
 
-// Adds to the end of a file, making it and missing folders.
+// Adds to the end of a regular file, making it and missing folders. Anything else there (a pipe, a device, a folder)
+// is a FileError, found without waiting on it.
 void Append(const std::string& path, std::string_view text);
 
 // Renames a file to a name beside it that is still free, "PATH.damaged" or "PATH.damaged2" and so on, and answers

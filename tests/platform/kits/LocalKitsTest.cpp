@@ -1,5 +1,11 @@
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
+#include <functional>
 
+#include "platform/core/Log.h"
 #include "platform/kits/AnalyticsKits.h"
 #include "platform/kits/GameServices.h"
 #include "platform/kits/Kit.h"
@@ -8,6 +14,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/InterfaceTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -48,6 +55,48 @@ TEST_F(LocalKitsTest, FilesThatCannotBeWrittenAreReportedButDoNotReachTheCaller)
     kits::Metrics::current().ReportEvent("two", {});
     kits::GameServices::current().ReportScore("Best Score", 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("analytics.jsonl"), HasSubstr("leaderboards.json")));
+}
+
+// A pipe or a device in a journal's place must neither hold the game in its open nor take its lines: the journal is
+// left alone, and the player is told so.
+TEST_F(LocalKitsTest, AJournalThatIsNoFileIsLeftAloneAtOnceWithANotice) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* file;
+        std::function<void()> write;
+    } journals[] = {
+        {"analytics.jsonl", [] { kits::Metrics::current().ReportEvent("one", {}); }},
+        {"social.log", [] { kits::Social::current().ActivateApp(); }},
+        {"attribution.log", [] { kits::Attribution::current().Initialize("", ""); }},
+    };
+    enum class Kind { Device, ReadPipe, Pipe };  // a pipe without a reader last: before the fix it never returns
+    for (const Kind kind : {Kind::Device, Kind::ReadPipe, Kind::Pipe}) {
+        for (const auto& [file, write] : journals) {
+            const std::string path = folder / "data/" + file;
+            const std::string name = fmt::format("{} as {}", file, static_cast<int>(kind));
+            fs::create_directories(folder / "data");
+            fs::remove(path);
+            if (kind == Kind::Device) fs::create_symlink("/dev/null", path);
+            if (kind != Kind::Device) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << name;
+            }
+            const int reader = kind == Kind::ReadPipe ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            Restart();
+            write();
+            write();
+
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("Not a regular file")))) << name;
+            EXPECT_THAT(Log::TakeNotices(), ElementsAre(testing::Field(&Log::Notice::line, HasSubstr(file)))) << name;
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_LE(read(reader, &byte, 1), 0) << name << ": a line went into the pipe";
+                close(reader);
+            }
+            EXPECT_EQ(fs::symlink_status(path).type(),
+                      kind == Kind::Device ? fs::file_type::symlink : fs::file_type::fifo)
+                << name;
+        }
+    }
 }
 
 TEST_F(LocalKitsTest, TheBoardKeepsTheBestScoresAcrossRuns) {
