@@ -27,6 +27,9 @@ Error Unreadable(const std::string& path, const std::string& text) {
     return Error(fmt::format("{} holds a number too large to hold", path));
 }
 
+// A name as the file has it, but only a piece of one that is too long for a line.
+std::string Quoted(const std::string& name) { return '"' + Excerpt(name) + '"'; }
+
 }  // namespace
 
 Options::Options() { engine.contentDirs = {Files::BesideProgram("content")}; }
@@ -49,7 +52,10 @@ void Options::AddTo(CLI::App& commandLine) {
 }
 
 void Options::ReadSettings(const std::string& path) {
-    const std::optional<std::string> text = Files::Read(path);
+    // Far more than any settings file holds, and what may stand in its place, such as a device that never ends, is read
+    // no further.
+    constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+    const std::optional<std::string> text = Files::Read(path, kMostBytes);
     if (!text) throw Error(fmt::format("There is no file {}", path));
     nlohmann::json settings;
     try {
@@ -63,9 +69,9 @@ void Options::ReadSettings(const std::string& path) {
 
     for (const auto& [name, value] : settings.items()) {
         if (std::ranges::count(BuildSettings::kAll, name) == 0) {
-            throw Error(fmt::format("{}: there is no setting \"{}\"", path, name));
+            throw Error(fmt::format("{}: there is no setting {}", path, Quoted(name)));
         }
-        if (!value.is_string()) throw Error(fmt::format("{}: the setting \"{}\" must be a text", path, name));
+        if (!value.is_string()) throw Error(fmt::format("{}: the setting {} must be a text", path, Quoted(name)));
         engine.settings[name] = value.get<std::string>();
     }
 }

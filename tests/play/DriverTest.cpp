@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "base/ids/Ids.h"
 #include "driver/Protocol.h"
 #include "platform/core/Enum.h"
@@ -35,14 +38,28 @@ TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
         EXPECT_THAT([&] { options.ReadSettings(folder / "settings.json"); },
                     ThrowsMessage<Error>(HasSubstr(complaint)));
     }
-    // Of a number of five thousand digits, a piece is enough.
-    Files::WriteAtomically(folder / "settings.json", R"({"store_id": )" + std::string(5000, '7') + "}");
-    try {
-        options.ReadSettings(folder / "settings.json");
-        ADD_FAILURE() << "read";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("too large to hold: 7777"));
-        EXPECT_LT(std::string_view(error.what()).size(), 200u);
+    // Of a long number or name, a piece is enough; of a device that never ends, a megabyte.
+    const std::string settings = folder / "settings.json";
+    const std::pair<std::function<void()>, const char*> longCases[] = {
+        {[&] { Files::WriteAtomically(settings, R"({"store_id": )" + std::string(5000, '7') + "}"); },
+         "too large to hold: 7777"},
+        {[&] { Files::WriteAtomically(settings, "{\"" + std::string(900'000, 'k') + "\": \"x\"}"); },
+         "there is no setting \"kkkk"},
+        {[&] {
+             std::filesystem::remove(settings);
+             std::filesystem::create_symlink("/dev/zero", settings);
+         },
+         "Larger than 1 MB"},
+    };
+    for (const auto& [make, complaint] : longCases) {
+        make();
+        try {
+            options.ReadSettings(settings);
+            ADD_FAILURE() << "read: " << complaint;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(complaint));
+            EXPECT_LT(std::string_view(error.what()).size(), 200u) << complaint;
+        }
     }
 }
 

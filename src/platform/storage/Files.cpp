@@ -40,7 +40,10 @@ private:
     int _descriptor;
 };
 
-std::string TooLarge() { return fmt::format("Larger than {} MB", Files::kMostSaveBytes >> 20); }
+std::string TooLarge(std::size_t most = Files::kMostSaveBytes) {
+    return most % (1 << 20) == 0 ? fmt::format("Larger than {} MB", most >> 20)
+                                 : fmt::format("Larger than {} bytes", most);
+}
 
 // Why a file that opened is still no save.
 std::optional<std::string> NoSave(int descriptor) {
@@ -139,14 +142,17 @@ std::string Files::DataPath(std::string_view name) {
     return folder.empty() ? "" : (std::filesystem::path(folder) / name).string();
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, std::size_t most) {
     const File file = Open(path, "rb");
     if (!file && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
     if (!file) throw Failure("read", path);
 
     std::string text;
     char chunk[16384];
-    while (const size_t size = std::fread(chunk, 1, sizeof chunk, file.get())) text.append(chunk, size);
+    while (const size_t size = std::fread(chunk, 1, sizeof chunk, file.get())) {
+        text.append(chunk, size);
+        if (text.size() > most) throw FileError("read", path, TooLarge(most));
+    }
     if (std::ferror(file.get())) throw Failure("read", path);
     return text;
 }

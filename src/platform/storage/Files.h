@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ namespace Files {
 // The path of a file or folder that the build has put beside the running program.
 [[nodiscard]] std::string BesideProgram(std::string_view name);
 
-// Nothing when there is no such file.
-[[nodiscard]] std::optional<std::string> Read(const std::string& path);
+// Nothing when there is no such file. One that holds more than `most` bytes is a FileError as soon as that much is
+// read, so that a device or a pipe that never ends costs no more than that.
+[[nodiscard]] std::optional<std::string> Read(const std::string& path, std::size_t most = SIZE_MAX);
 
 // The most that a save may hold, in bytes: a thousand times the largest that play makes, and still read in a moment.
 inline constexpr std::size_t kMostSaveBytes = std::size_t{8} << 20;
