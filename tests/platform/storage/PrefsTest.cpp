@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -138,6 +140,37 @@ std::string Describe(const std::string& path) {
     return "of type " + std::to_string(static_cast<int>(status.type()));
 }
 
+// A start that waits on what stands in a save's place would hold the test until ctest gives up on it, twenty minutes
+// later. So each case has a deadline of its own, and one that misses it ends the program at once with its name.
+class CaseDeadline {
+public:
+    CaseDeadline() { std::signal(SIGALRM, Missed); }
+    CaseDeadline(const CaseDeadline&) = delete;
+    ~CaseDeadline() {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    void Start(const char* name) {
+        _name = name;
+        alarm(kSeconds);
+    }
+
+private:
+    // Far beyond the moment that a case takes, even under the sanitizers.
+    static constexpr unsigned kSeconds = 30;
+
+    static void Missed(int) {
+        const char* name = _name.load();
+        constexpr std::string_view kSaid = "A hostile file's case took longer than its deadline: ";
+        std::ignore = write(STDERR_FILENO, kSaid.data(), kSaid.size());
+        std::ignore = write(STDERR_FILENO, name, std::strlen(name));
+        std::ignore = write(STDERR_FILENO, "\n", 1);
+        _exit(1);
+    }
+
+    static inline std::atomic<const char*> _name = "";
+};
+
 // Whatever a file or the folder holds, nothing that the player had is lost or hidden, the start never waits on it, and
 // the player is told what became of it.
 TEST_F(PrefsTest, HostileFilesAndFoldersGetWhatTheyDeserve) {
@@ -209,7 +242,9 @@ TEST_F(PrefsTest, HostileFilesAndFoldersGetWhatTheyDeserve) {
          0,
          {"cannot be locked against another copy", "Not a directory"}},
     };
+    CaseDeadline deadline;
     for (const auto& [name, make, fate, rubies, said] : cases) {
+        deadline.Start(name);
         engine->Quit();
         fs::remove_all(saves);
         fs::create_directory(saves);
