@@ -40,6 +40,7 @@ void AddInitSystems(Feature& feature, Contexts& contexts) {
     feature.Add<Init_PlayerViewRes_System>(contexts);
     feature.Add<Trophies_InitSystem>(contexts);
     feature.Add<Analytics_Init_System>(contexts);
+    feature.Add<Level_Init_System>(contexts);
 }
 
 // Triggers fire, and pre-commands become commands.
@@ -185,5 +186,5 @@ void AssembleGame() {
     GameAssembly& assembly = GameAssembly::current();
     assembly.addLevelServices = AddLevelServices;
     assembly.addFeatures = AddFeatures;
-    assembly.chooseLevel = Utils::Level_SwitchCurData;
+    assembly.chooseLevel = Utils::Level_ChooseSaved;
 }

@@ -8,6 +8,8 @@ inline constexpr char BestScore[] = "BestScore";
 inline constexpr char Rubies[] = "Rubies";
 inline constexpr char GiftCoinsCount[] = "GiftCoinsCount";
 inline constexpr char Level_CurI[] = "Level_CurI";
+// The saved level index when the boss that comes before that level has been beaten, and -1 otherwise.
+inline constexpr char Level_BossWonI[] = "Level_BossWonI";
 inline constexpr char Tut_Finished[] = "Tut_Finished";
 inline constexpr char Tut_Boss_Finished[] = "Tut_Boss_Finished";
 inline constexpr char Tut_Equip_Finished[] = "Tut_Equip_Finished";

@@ -23,7 +23,7 @@ struct GameAssembly {
     std::function<void(Contexts& contexts, Ref<Asset> levelGenObj)> addLevelServices;
     // Adds the features to the root, in the order in which they run.
     std::function<void(Contexts& contexts, Feature& root)> addFeatures;
-    // Sets Level_CurData from the saved level index.
+    // Sets the bosses passed and Level_CurData from the saved level.
     std::function<void(Contexts& contexts)> chooseLevel;
 };
 

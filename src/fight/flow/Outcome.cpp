@@ -25,7 +25,7 @@ int StageReached(Contexts& contexts) {
 void KeepWinInSave(Contexts& contexts) {
     GameStateContext& state = contexts.gameState;
     if (state.hasLevel_WonNextI()) return;
-    // As the restore will move on: a won boss level counts in the boss levels passed, which are not saved.
+    // As the restore will move on: a won boss level keeps the level index, and the save says that its boss is beaten.
     const int levelI = Utils::StaticPlayer(contexts).level_CurI().Value;
     const bool isBoss = state.level_CurData().LevelType == LevelType::Boss;
     state.SetLevel_WonNextI(isBoss ? levelI : Math::SaturatingAdd(levelI, 1));
