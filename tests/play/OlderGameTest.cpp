@@ -26,6 +26,7 @@ namespace {
 
 using Json = nlohmann::json;
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 constexpr char kShopFile[] = "ShopInfo.json";
 constexpr char kOptionsFile[] = "OptionsInfo.json";
@@ -590,13 +591,26 @@ TEST_F(OlderGameTest, AWornHelmetThatIsNotOwnedFallsBackToTheFreeOne) {
 TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
     errorsExpected = true;
     const std::string whole = R"({"coinsCount": 5000, "helmetsLists": [[true, true, true, true, true]]})";
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string manyKeys;
+    for (int i = 0; i < 80'000; ++i) manyKeys += fmt::format(R"(, "Key{}": {})", i, i);
     const struct {
         const char* file;
         std::string text;
         int coins;
         int owned;  // on the first page
     } cases[] = {
-        {kShopFile, whole.substr(0, whole.size() - 1), 0, 1},
+        {kShopFile, whole.substr(0, whole.size() - 1), 5000, 4},
+        {kShopFile, whole.substr(0, whole.find("true, true, true")), 5000, 0},
+        {kShopFile, R"({"coinsCount": 5000, # "helmetsLists": [[true, true]]})", 5000, 0},
+        {kShopFile,
+         "{\"coinsCount\": 5\0"
+         "999, \"helmetsLists\": [[true, true]]}"s,
+         0, 2},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, true]], "Other": )" + deep + "}", 7, 2},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, true], )" + deep + "]}", 7, 0},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, true]])" + manyKeys + R"(, "Other": 1e999})", 7, 2},
+        {kOptionsFile, std::string(Files::kMostSaveBytes, '['), 0, 1},
         {kShopFile, "[7]", 0, 1},
         {kShopFile, R"({"coinsCount": 1e30, "helmetsLists": [[true, true]]})", 0, 2},
         {kShopFile, R"({"coinsCount": 5.5, "helmetsLists": [[true, true]]})", 0, 2},

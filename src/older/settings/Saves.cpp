@@ -16,7 +16,9 @@
 namespace older {
 namespace {
 
+// Written in the order the older game wrote its members, and read into a map, which finds a key among many at once.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 // The files are read each time the scene loads, and what went wrong is said once in a run.
 struct SavedFiles {
@@ -36,11 +38,11 @@ void WriteIfChanged(SaveFile& file, std::string& written, std::string text) {
 // be read at all; but then a copy of the file is kept aside, since what it held would otherwise be saved over.
 class Values {
 public:
-    Values(SaveFile& file, std::string text, SavedObject<Json> saved)
+    Values(SaveFile& file, std::string text, SavedObject<ReadJson> saved)
         : _file(file), _text(std::move(text)), _object(std::move(saved.values)), _faults(std::move(saved.unread)) {}
 
     int Int(const char* key) {
-        const Json* value = Find(key);
+        const ReadJson* value = Find(key);
         if (!value) return 0;
         if (const std::optional<int> number = Int32Of(*value)) return *number;
         Fault(key, "a 32-bit integer");
@@ -51,11 +53,11 @@ public:
 
     // Element `index` of the list under `key`, or of the list that is element `list` of it.
     bool Flag(const char* key, size_t list, size_t index) {
-        const Json* value = Find(key);
+        const ReadJson* value = Find(key);
         if (!value) return false;
         if (!value->is_array()) return Fault(key, "a list");
         if (list >= value->size()) return false;
-        const Json& flags = (*value)[list];
+        const ReadJson& flags = (*value)[list];
         if (!flags.is_array()) return Fault(key, "a list of lists");
         return index < flags.size() && Flag(&flags[index], key);
     }
@@ -64,12 +66,12 @@ public:
     bool KeepCopyIfFaulty() { return !_faults.empty() && _file.KeepCopy(_text, _faults); }
 
 private:
-    const Json* Find(const char* key) const {
+    const ReadJson* Find(const char* key) const {
         const auto found = _object.find(key);
         return found == _object.end() ? nullptr : &*found;
     }
 
-    bool Flag(const Json* value, const char* key) {
+    bool Flag(const ReadJson* value, const char* key) {
         if (!value) return false;
         if (value->is_boolean()) return value->get<bool>();
         return Fault(key, "true or false");
@@ -85,7 +87,7 @@ private:
 
     SaveFile& _file;
     std::string _text;
-    Json _object;
+    ReadJson _object;
     std::vector<std::string> _faults;
 };
 
@@ -97,7 +99,7 @@ std::optional<Values> ReadValues(SaveFile& file) {
         return std::nullopt;
     }
     try {
-        SavedObject<Json> saved = file.ParseObject<Json>(*text);
+        SavedObject<ReadJson> saved = file.ParseObject<ReadJson>(*text);
         return std::optional<Values>(std::in_place, file, std::move(*text), std::move(saved));
     } catch (const Error& error) {
         file.SetAside(error.what());

@@ -1,14 +1,14 @@
 #include "platform/kits/GameServices.h"
 
 #include <fmt/core.h>
-#include <filesystem>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/kits/Kit.h"
 #include "platform/kits/Overlay.h"
 #include "platform/kits/ScoreBoard.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
 #include "platform/time/Dispatcher.h"
 
 namespace engine {
@@ -21,29 +21,9 @@ constexpr size_t kScoresKept = 5;
 // The scores of each board, best first.
 using Boards = std::map<std::string, std::vector<int>>;
 
-Boards ReadBoards(const std::string& path) {
-    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::ReadSave(path);
-    if (!text) return {};
-    try {
-        Boards boards = nlohmann::json::parse(*text);
-        for (auto& [name, scores] : boards) std::ranges::sort(scores, std::greater());
-        return boards;
-    } catch (const nlohmann::json::exception&) {
-        const std::string aside = Files::MoveAside(path);
-        Log::Alert(fmt::format("The best scores cannot be read; the file is kept as {}", aside),
-                   {.kind = Log::Notice::Kind::SetAside,
-                    .file = std::filesystem::path(path).filename().string(),
-                    .keptAs = std::filesystem::path(aside).filename().string()});
-        return {};
-    }
-}
-
 class LocalGameServices : public GameServices {
 public:
-    LocalGameServices() {
-        // A file that could not be read must not be written over.
-        if (!Guarded(nullptr, [this] { _boards = ReadBoards(_path); })) _path.clear();
-    }
+    LocalGameServices() { ReadBoards(); }
 
     void Initialize() override {
         Dispatcher::Enqueue([self = Ref(this)] {
@@ -63,12 +43,45 @@ public:
         std::vector<int>& scores = _boards[board];
         scores.insert(std::ranges::upper_bound(scores, score, std::greater()), score);
         if (scores.size() > kScoresKept) scores.resize(kScoresKept);
-        // Guarded, because the caller is in the middle of ending an attempt.
-        if (!_path.empty()) Guarded(this, [this] { Files::WriteAtomically(_path, nlohmann::json(_boards).dump(2)); });
+        // A failure is told by the file, and does not reach the caller, who is in the middle of ending an attempt.
+        std::ignore = _file.Write(nlohmann::json(_boards).dump(2));
     }
 
 private:
-    std::string _path = Files::DataPath("leaderboards.json");
+    // A board that is no list, or a score that is no whole number above 0 (none is ever reported), costs itself
+    // alone, as a value of a save that cannot be read does.
+    void ReadBoards() {
+        const std::optional<std::string> text = _file.Read();
+        if (!text) return;
+        try {
+            SavedObject<nlohmann::json> saved = _file.ParseObject<nlohmann::json>(*text);
+            std::vector<std::string> unread = std::move(saved.unread);
+            for (const auto& [name, value] : saved.values.items()) {
+                const std::string quoted = ExcerptOfKey('"' + name + '"');
+                if (!value.is_array()) {
+                    unread.push_back(fmt::format("{} (not a list of scores)", quoted));
+                    continue;
+                }
+                std::vector<int>& scores = _boards[name];
+                for (const nlohmann::json& score : value) {
+                    const std::optional<int> number = Int32Of(score);
+                    if (number && *number > 0) {
+                        scores.push_back(*number);
+                    } else {
+                        const std::string shown =
+                            score.is_string() ? '"' + Excerpt(score.get<std::string>()) + '"' : Excerpt(score.dump());
+                        unread.push_back(fmt::format("{} (not a score: {})", quoted, shown));
+                    }
+                }
+                std::ranges::sort(scores, std::greater());
+            }
+            if (!unread.empty()) _file.KeepCopy(*text, unread);
+        } catch (const Error& error) {
+            _file.SetAside(error.what());
+        }
+    }
+
+    SaveFile _file{"leaderboards.json"};
     Boards _boards;
     Ref<ScoreBoard> _overlay;
     bool _isInitialized = false;

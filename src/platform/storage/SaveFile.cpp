@@ -98,13 +98,15 @@ bool SaveFile::Write(std::string_view text) {
 }
 
 std::string SaveFile::Unread(std::string_view key, std::string_view value, bool isKey,
-                             const nlohmann::json::exception& error) {
+                             const nlohmann::json::exception* error) {
     constexpr int kNumberOverflow = 406;
-    const bool isText = std::string_view(error.what()).find("UTF-8") != std::string_view::npos;
+    const bool isText = error && std::string_view(error->what()).find("UTF-8") != std::string_view::npos;
     std::string why;
     if (isKey) {
         why = isText ? "a key that is not UTF-8" : "a key that cannot be parsed";
-    } else if (error.id == kNumberOverflow) {
+    } else if (!error && value.find('\0') == std::string_view::npos) {
+        why = "a value nested too deep: " + Excerpt(value);
+    } else if (error && error->id == kNumberOverflow) {
         why = "a number too large to hold: " + Excerpt(value);
     } else {
         why = isText ? "a text that is not UTF-8" : "a value that cannot be parsed: " + Excerpt(value);
@@ -112,11 +114,21 @@ std::string SaveFile::Unread(std::string_view key, std::string_view value, bool 
     return fmt::format("{} ({})", ExcerptOfKey(key), why);
 }
 
-void SaveFile::Unparsed(const std::string& text, const nlohmann::json::exception& failure,
-                        const WrittenObject& written) const {
-    // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
-    const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
-    throw Files::ParseFailure(_path, text, parse ? parse->byte : written.stop.value_or(0) + 1);
+std::string SaveFile::Rest(std::string_view text, const WrittenObject& written) {
+    const std::size_t stop = *written.stop;
+    const std::string place = PlaceIn(text, stop);
+    const bool isCut = stop >= text.size();
+    if (written.stoppedIn.empty()) {
+        return fmt::format("all from {} on ({})", place,
+                           isCut ? "the file is cut short there" : "not JSON: " + Excerpt(text.substr(stop)));
+    }
+    return fmt::format(
+        "{} and all after it ({})", ExcerptOfKey(written.stoppedIn),
+        isCut ? "the file is cut short at " + place : place + " is not JSON: " + Excerpt(text.substr(stop)));
+}
+
+void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {
+    throw Files::ParseFailure(_path, text, byte);
 }
 
 void SaveFile::NoObject() const { throw Error(fmt::format("{} is not a JSON object", _path)); }

@@ -62,14 +62,19 @@ public:
     [[nodiscard]] const std::string& path() const { return _path; }
 
 private:
+    // Deeper than any save nests, and shallow enough for every recursion over a value.
+    static constexpr std::size_t kDeepest = 100;
+
+    // `failedAt` is where the parse of the whole stopped, counted from 1, when it was tried and says so.
     template <class Json>
     [[nodiscard]] SavedObject<Json> ParseMembers(const std::string& text, typename Json::parser_callback_t keep,
-                                                 const nlohmann::json::exception& failure) const;
-    // "\"KEY\" (why)".
+                                                 std::optional<std::size_t> failedAt) const;
+    // "\"KEY\" (why)"; without an error, the value holds what no JSON may: a NUL or a nesting too deep.
     [[nodiscard]] static std::string Unread(std::string_view key, std::string_view value, bool isKey,
-                                            const nlohmann::json::exception& error);
-    [[noreturn]] void Unparsed(const std::string& text, const nlohmann::json::exception& failure,
-                               const WrittenObject& written) const;
+                                            const nlohmann::json::exception* error);
+    // What was not read of a text that stops being an object: "\"KEY\" and all after it (why)".
+    [[nodiscard]] static std::string Rest(std::string_view text, const WrittenObject& written);
+    [[noreturn]] void Unparsed(const std::string& text, std::size_t byte) const;
     [[noreturn]] void NoObject() const;
 
     std::string _name;
@@ -80,19 +85,27 @@ private:
 
 template <class Json>
 SavedObject<Json> SaveFile::ParseObject(const std::string& text, typename Json::parser_callback_t keep) const {
-    Json whole;
-    try {
-        whole = Json::parse(text, keep);
-    } catch (const nlohmann::json::exception& failure) {
-        return ParseMembers<Json>(text, keep, failure);
+    // The parser takes a NUL for the end of its input, so what follows it would go unseen; and each bracket of a deep
+    // nesting costs a value and a step of the recursion of what copies or writes it. Such a text is read member by
+    // member, where each can be judged alone.
+    if (text.find('\0') == std::string::npos && DepthOf(text, kDeepest + 1) <= kDeepest) {
+        Json whole;
+        try {
+            whole = Json::parse(text, keep);
+        } catch (const nlohmann::json::exception& failure) {
+            // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
+            const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
+            return ParseMembers<Json>(text, keep, parse ? std::optional(parse->byte) : std::nullopt);
+        }
+        if (!whole.is_object()) NoObject();
+        return {.values = std::move(whole)};
     }
-    if (!whole.is_object()) NoObject();
-    return {.values = std::move(whole)};
+    return ParseMembers<Json>(text, keep, std::nullopt);
 }
 
 template <class Json>
 SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json::parser_callback_t keep,
-                                         const nlohmann::json::exception& failure) const {
+                                         std::optional<std::size_t> failedAt) const {
     const WrittenObject written = SplitObject(text);
     // A value read alone is one level less deep than in the object.
     typename Json::parser_callback_t inside = nullptr;
@@ -107,17 +120,27 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
         try {
             key = Json::parse(member.key).template get<std::string>();
         } catch (const nlohmann::json::exception& error) {
-            object.unread.push_back(Unread(member.key, member.value, true, error));
+            object.unread.push_back(Unread(member.key, member.value, true, &error));
+            continue;
+        }
+        if (member.value.find('\0') != std::string_view::npos || DepthOf(member.value, kDeepest) >= kDeepest) {
+            object.unread.push_back(Unread(member.key, member.value, false, nullptr));
             continue;
         }
         try {
             Json value = Json::parse(member.value, inside);
             if (!value.is_discarded()) object.values[key] = std::move(value);
         } catch (const nlohmann::json::exception& error) {
-            object.unread.push_back(Unread(member.key, member.value, false, error));
+            object.unread.push_back(Unread(member.key, member.value, false, &error));
         }
     }
-    if (written.stop || object.unread.empty()) Unparsed(text, failure, written);
+    if (written.stop) {
+        // What was written whole before the damage is kept; a file of which nothing is is no save.
+        if (object.values.empty()) Unparsed(text, failedAt.value_or(*written.stop + 1));
+        object.unread.push_back(Rest(text, written));
+    } else if (object.unread.empty()) {
+        Unparsed(text, failedAt.value_or(1));
+    }
     return object;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/storage/WrittenObject.h"
 
+#include <fmt/core.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -20,10 +22,8 @@ public:
         if (!Take('}')) {
             do {
                 WrittenMember member;
-                if (!Skip(&Splitter::SkipString, member.key) || !Take(':') ||
-                    !Skip(&Splitter::SkipValue, member.value)) {
-                    return Stopped();
-                }
+                if (!Skip(&Splitter::SkipString, member.key)) return Stopped();
+                if (!Take(':') || !Skip(&Splitter::SkipValue, member.value)) return Stopped(member.key);
                 _object.members.push_back(member);
             } while (Take(','));
             if (!Take('}')) return Stopped();
@@ -77,7 +77,8 @@ private:
                kSpaces.find(_text[_at]) == std::string_view::npos) {
             ++_at;
         }
-        return _at > start;
+        // What runs to the end may have been cut.
+        return _at > start && _at < _text.size();
     }
 
     // To the bracket that closes the first; which kind closes which is for the value's own parse to check.
@@ -96,7 +97,11 @@ private:
         return false;
     }
 
-    WrittenObject Stopped() const { return {.stop = _at}; }
+    WrittenObject Stopped(std::string_view key = {}) {
+        _object.stop = _at;
+        _object.stoppedIn = key;
+        return std::move(_object);
+    }
 
     std::string_view _text;
     size_t _at = 0;
@@ -106,6 +111,37 @@ private:
 }  // namespace
 
 WrittenObject SplitObject(std::string_view text) { return Splitter(text).Split(); }
+
+std::size_t DepthOf(std::string_view text, std::size_t enough) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest < enough; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string PlaceIn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::size_t lineStart = before.rfind('\n');
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return fmt::format("line {}, column {}", line, column);
+}
 
 std::string Excerpt(std::string_view text) {
     constexpr size_t kLongest = 24;

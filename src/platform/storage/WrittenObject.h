@@ -16,13 +16,22 @@ struct WrittenMember {
 };
 
 struct WrittenObject {
-    std::vector<WrittenMember> members;  // in the order written
+    std::vector<WrittenMember> members;  // in the order written; where the text stops being an object, those before
     std::optional<std::size_t> stop;     // set where the text is no object: the offset at which it stops being one
+    std::string_view stoppedIn;          // the key of the member at `stop`, when that key was whole
 };
 
 // Only the form of the object is checked: the braces, quotes, colons and commas between its members, and that each
-// value ends where a value can end. Whether a key or a value is good JSON is for its own parse to say.
+// value ends where a value can end. Whether a key or a value is good JSON is for its own parse to say. A text cut
+// short keeps the members before the cut: a member is whole once its value has closed, or, for a number or a word,
+// once a byte follows it, since "12" may be what is left of "1234".
 [[nodiscard]] WrittenObject SplitObject(std::string_view text);
+
+// How deep the brackets of a text nest, outside its strings; counted no further than `enough`.
+[[nodiscard]] std::size_t DepthOf(std::string_view text, std::size_t enough);
+
+// Where an offset of a text is, as people count: "line L, column C".
+[[nodiscard]] std::string PlaceIn(std::string_view text, std::size_t offset);
 
 // A piece of a text short enough for a message, with "…" where the rest is left out and U+FFFD for each byte that is
 // not UTF-8.

@@ -16,6 +16,7 @@
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 namespace {
@@ -35,6 +36,8 @@ struct LocalKitsTest : InterfaceTest {
 
     TemporaryFolder folder;
 };
+
+using namespace std::string_literals;
 
 TEST_F(LocalKitsTest, EventsAreAppendedAsLinesOfJsonAcrossRuns) {
     kits::Metrics::current().ReportEvent("first", {});
@@ -107,13 +110,65 @@ TEST_F(LocalKitsTest, TheBoardKeepsTheBestScoresAcrossRuns) {
     EXPECT_FALSE(Scenes::FindFirst<kits::ScoreBoard>());
 }
 
-TEST_F(LocalKitsTest, ADamagedBoardFileIsKeptAside) {
-    const std::string damaged = R"({"Best Score": [9, "x"]})";
-    Files::WriteAtomically(folder / "data/leaderboards.json", damaged);
-    kits::GameServices::current().ReportScore("Best Score", 7);
-    EXPECT_THAT(ShownScores(), ElementsAre("7", "—", "—", "—", "—"));
-    EXPECT_EQ(Files::Read(folder / "data/leaderboards.json.damaged"), damaged);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("best scores")));
+// A bad score costs itself alone, and a copy of the file keeps it.
+TEST_F(LocalKitsTest, WhatCannotBeReadOfTheBoardsIsNamedAndTheRestIsKept) {
+    const struct {
+        std::string text;
+        std::vector<const char*> shown;
+        const char* said;
+    } cases[] = {
+        {R"({"Best Score": [9, "x"]})", {"9", "7", "—", "—", "—"}, R"("Best Score" (not a score: "x"))"},
+        {R"({"Best Score": [4321.0, -5, 12]})", {"4321", "12", "7", "—", "—"}, "(not a score: -5)"},
+        {R"({"Best Score": -5, "Other": [3]})", {"7", "—", "—", "—", "—"}, R"("Best Score" (not a list of scores))"},
+        {R"({"Other": [3], "Best Score": [9, 8], "Last": [1)", {"9", "8", "7", "—", "—"}, "(the file is cut short"},
+        {"{\"Best Score\": [9, 8\0 1], \"Other\": [3]}"s, {"7", "—", "—", "—", "—"}, "(a value that cannot be parsed"},
+        {R"({"Best Score": [1], "Other": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         {"7", "1", "—", "—", "—"},
+         R"("Other" (a value nested too deep)"},
+    };
+    for (const auto& [text, shown, said] : cases) {
+        std::filesystem::remove(folder / "data/leaderboards.json.damaged");
+        Files::WriteAtomically(folder / "data/leaderboards.json", text);
+        Restart();
+        kits::GameServices::current().ReportScore("Best Score", 7);
+        EXPECT_THAT(ShownScores(), testing::ElementsAreArray(shown)) << text;
+        Click("Leaderboard_Close");
+        EXPECT_EQ(Files::Read(folder / "data/leaderboards.json.damaged"), text);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(said), HasSubstr("leaderboards.json.damaged")))) << text;
+        EXPECT_THAT(Log::TakeNotices(), ElementsAre(Field(&Log::Notice::reason, HasSubstr(said)))) << text;
+    }
+}
+
+// Whatever stands at the board's place may pass, and the start never waits on it.
+TEST_F(LocalKitsTest, ABoardFileThatCannotBeReadIsToldAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    const std::string file = folder / "data/leaderboards.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"a pipe", [&] { mkfifo(file.c_str(), 0644); }, "Not a regular file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, "Not a regular file"},
+        {"a folder", [&] { fs::create_directory(file); }, "Is a directory"},
+        {"too large",
+         [&] {
+             Files::WriteAtomically(file, R"({"Best Score": [1], "x": ")" + std::string(Files::kMostSaveBytes, 'x'));
+         },
+         "Larger than 8 MB"},
+    };
+    for (const auto& [name, make, said] : cases) {
+        fs::remove_all(file);
+        fs::create_directories(folder / "data");
+        make();
+        const fs::file_type type = fs::symlink_status(file).type();
+        Restart();
+        kits::GameServices::current().ReportScore("Best Score", 7);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot read"), HasSubstr(said)))) << name;
+        EXPECT_THAT(Log::TakeNotices(), ElementsAre(Field(&Log::Notice::kind, Log::Notice::Kind::CannotRead))) << name;
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << name;
+        EXPECT_FALSE(fs::exists(file + ".damaged")) << name;
+    }
 }
 
 TEST_F(LocalKitsTest, OnlyWebAddressesReachTheDevice) {

@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 namespace {
 
@@ -81,7 +83,7 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         const char* text;
         const char* said;
     } cases[] = {
-        {"{\"Rubies\": 1,\n \"Level_CurI\": 12", "prefs.json cannot be parsed: line 2, column 18"},
+        {"{\n \"Rubies\": 1", "prefs.json cannot be parsed: line 2, column 13"},
         {"[1]", "prefs.json is not a JSON object"},
     };
     for (const auto& [text, said] : cases) {
@@ -178,6 +180,8 @@ TEST_F(PrefsTest, HostileFilesAndFoldersGetWhatTheyDeserve) {
     const auto saved = [&](std::string text) { return [this, text] { Files::WriteAtomically(file, text); }; };
     const auto withValue = [&](std::string value) { return saved("{" + good + R"(, "Other": )" + value + "}"); };
     const std::string digits(400, '7');
+    std::string manyKeys;
+    for (int i = 0; i < 80'000; ++i) manyKeys += fmt::format(R"(, "Key{}": {})", i, i);
     const std::string saves = folder / "saves";
     enum class Fate { Read, Aside, Unread };  // read whole, kept as .damaged, or left as it is unread
     const struct {
@@ -204,11 +208,49 @@ TEST_F(PrefsTest, HostileFilesAndFoldersGetWhatTheyDeserve) {
          {R"("A" (a number)", R"(; "B" (a text)"}},
         {"a whole number with a point", saved(R"({"Rubies": 4321.0})"), Fate::Read, 4321, {}},
         {"a number as a text", saved(R"({"Rubies": "4321"})"), Fate::Aside, 0, {R"("Rubies" (not a 32-bit integer))"}},
-        {"a fault in the form",
+        {"cut inside a value",
          saved(R"({"Rubies": 5000, "Other": 1e999)"),
          Fate::Aside,
+         5000,
+         {R"(not read: "Other" and all after it (the file is cut short at line 1, column 32))", "kept as"}},
+        {"cut in a number that may be whole",
+         saved(R"({"Level_CurI": 12, "Rubies": 50)"),
+         Fate::Aside,
          0,
-         {"prefs.json cannot be parsed: line 1, column 32", "kept as"}},
+         {R"("Rubies" and all after it (the file is cut short)"}},
+        {"cut with nothing whole", saved(R"({"Rubies": 5000)"), Fate::Aside, 0, {"cannot be parsed", "kept as"}},
+        {"a stray byte between members",
+         saved(R"({"Rubies": 5000, ~"Level_CurI": 12})"),
+         Fate::Aside,
+         5000,
+         {R"(not read: all from line 1, column 18 on (not JSON: ~\"Level_CurI)"}},
+        {"a NUL in a number",
+         saved("{\"Rubies\": 5\0"
+               "999, \"Level_CurI\": 12}"s),
+         Fate::Aside,
+         0,
+         {R"("Rubies" (a value that cannot be parsed: 5\u0000999))"}},
+        {"a NUL between members",
+         saved("{" + good + ",\0 \"Other\": 1}"s),
+         Fate::Aside,
+         5000,
+         {R"(all from line 1, column 35 on (not JSON: \u0000)"}},
+        {"a NUL after the object",
+         saved("{" + good + "}\0{\"Rubies\": 1}"s),
+         Fate::Aside,
+         5000,
+         {"(not JSON: \\u0000{"}},
+        {"a value nested deep",
+         withValue(std::string(100'000, '[') + std::string(100'000, ']')),
+         Fate::Aside,
+         5000,
+         {R"("Other" (a value nested too deep: [[[[)"}},
+        {"80,000 keys", saved("{" + good + manyKeys + "}"), Fate::Read, 5000, {}},
+        {"8 MB of brackets",
+         saved(std::string(Files::kMostSaveBytes, '[')),
+         Fate::Aside,
+         0,
+         {"prefs.json cannot be parsed: line 1, column 1.", "kept as"}},
         {"a pipe", [&] { mkfifo(file.c_str(), 0644); }, Fate::Unread, 0, {"Not a regular file", "left as it is"}},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, Fate::Unread, 0, {"Not a regular file"}},
         {"too large",

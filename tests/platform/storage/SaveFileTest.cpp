@@ -1,0 +1,98 @@
+#include "platform/storage/SaveFile.h"
+
+#include "support/EngineTest.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Json = nlohmann::json;
+using Ordered = nlohmann::ordered_json;
+
+namespace {
+
+using SaveFileTest = EngineTest;
+
+// A save as its writer lays it out, with the offset just past each member's value.
+struct Laid {
+    std::string text;
+    std::vector<size_t> ends;
+};
+
+Laid Lay(const Ordered& object, int indent) {
+    const std::string newline = indent < 0 ? "" : "\n" + std::string(indent, ' ');
+    Laid laid{.text = "{"};
+    for (const auto& [key, value] : object.items()) {
+        if (!laid.ends.empty()) laid.text += ",";
+        std::string written = value.dump(indent);
+        for (size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1)) {
+            written.insert(at + 1, indent, ' ');
+        }
+        laid.text += newline + Json(key).dump() + (indent < 0 ? ":" : ": ") + written;
+        laid.ends.push_back(laid.text.size());
+    }
+    laid.text += indent < 0 ? "}" : "\n}";
+    return laid;
+}
+
+// Saves as play left them: the store, the older game's two files, and the best scores.
+TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) {
+    const struct {
+        const char* name;
+        std::string text;
+        int indent;
+    } saves[] = {
+        {"prefs.json", R"({
+ "Ad_Performed": 9,
+ "BestScore": 869,
+ "Boss_DeadCount": 8,
+ "Equip_Arm": 12,
+ "First_Date": "2026-12-30",
+ "First_TimeStamp": "1798592950962",
+ "Gdpr_Accept": 1,
+ "Lang": 2,
+ "Level_CurI": 11,
+ "Mission_Arm_12": "{\"IsComplete\":true,\"IsClaimed\":false}",
+ "Mission_Level_1": "{\"IsComplete\":true,\"IsClaimed\":true}",
+ "Rubies": 44,
+ "Session_LoseFocus": "1798592951906",
+ "TrophiesClaimed": "{\"Values\":[0]}",
+ "TrophiesParts": -6,
+ "UnlockedHelmets": "{\"Values\":[0,1]}"
+}
+)",
+         1},
+        {"ShopInfo.json",
+         R"({"coinsCount":4071,"randomStartSelect":true,"currentListIndex":0,"currentHelmetIndex":0,"helmetsLists":[[true,true,true,true],[false,false,false,false]]})",
+         -1},
+        {"OptionsInfo.json", R"({"sound":true,"music":false})", -1},
+        {"leaderboards.json", "{\n  \"Best Score\": [\n    666,\n    219,\n    84\n  ],\n  \"Other\": []\n}", 2},
+    };
+    for (const auto& [name, text, indent] : saves) {
+        const Ordered written = Ordered::parse(text);
+        const Laid laid = Lay(written, indent);
+        ASSERT_TRUE(text.starts_with(laid.text)) << name << ": laid out as its writer does";
+        SaveFile file(name);
+        for (size_t cut = 0; cut < text.size(); ++cut) {
+            const std::string kept = text.substr(0, cut);
+            Json whole = Json::object();
+            size_t i = 0;
+            for (const auto& [key, value] : written.items()) {
+                // A number or a word may be what is left of a longer one until a byte follows it.
+                const bool mayGoOn = !value.is_string() && !value.is_structured();
+                if (laid.ends[i++] + (mayGoOn ? 1 : 0) <= cut) whole[key] = Json::parse(value.dump());
+            }
+            if (whole.empty()) {
+                EXPECT_THROW(std::ignore = file.ParseObject<Json>(kept), Error) << name << " cut at " << cut;
+                continue;
+            }
+            const SavedObject<Json> read = file.ParseObject<Json>(kept);
+            EXPECT_EQ(read.values, whole) << name << " cut at " << cut;
+            if (cut >= laid.text.size()) {
+                EXPECT_THAT(read.unread, IsEmpty()) << name << " cut at " << cut;
+            } else {
+                EXPECT_THAT(read.unread, testing::ElementsAre(HasSubstr("cut short"))) << name << " cut at " << cut;
+            }
+        }
+    }
+}
+
+}  // namespace
