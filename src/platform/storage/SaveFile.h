@@ -3,8 +3,8 @@
 // - a file that cannot be read (no regular file of at most Files::kMostSaveBytes, or one the system will not open) is
 //   left as it is, and the run writes it no more;
 // - a file that was read but holds no save is kept aside, as "NAME.damaged", and the next write makes a new one;
-// - a file that holds values that cannot be read, beside others that can, is copied aside as "NAME.damaged", and the
-//   rest of it is read; the next write replaces it;
+// - a file that holds values that cannot be read, beside others that can, or that is cut short or broken after some
+//   members written whole, is copied aside as "NAME.damaged", and the rest of it is read; the next write replaces it;
 // - a write that fails leaves the old file whole, and the next may still succeed.
 #pragma once
 
@@ -52,7 +52,8 @@ public:
     bool Write(std::string_view text);
 
     // What the object that a text of this file holds has that can be read: each member whose key or value cannot be
-    // read alone (a number too large to hold, a text that is not UTF-8) is left out and named. An Error says why
+    // read alone (a number too large to hold, a text that is not UTF-8, a NUL, a nesting too deep) is left out and
+    // named, and so is all that follows a break in the form, once some members before it are whole. An Error says why
     // nothing can be read: "PATH cannot be parsed: line L, column C", or "PATH is not a JSON object". `keep` is the
     // parser's callback, called with the depth in the whole object.
     template <class Json>
