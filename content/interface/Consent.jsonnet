@@ -14,6 +14,6 @@ parts.screen('Gdpr', [
     ]) + w.across('top', 240),
     pages.english + w.across('top', 44, -252),
     w.toggle('Consent_Toggle', '#GDPR_Accept', width=170) + w.at('bottom', 0, 82),
-    w.button('Consent_Ok', '#Continue', 'play_arrow', width=250) + w.at('bottom', 0, 2),
+    w.button('Consent_Ok', '#GDPR_Continue', 'play_arrow', width=250) + w.at('bottom', 0, 2),
   ]) + w.at('center', 0, -12) + n.popping(),
 ]) + w.with([{ type: 'GDPR_Window_MBeh', _toggleAccept: 'Consent_Toggle', _btnOk: 'Consent_Ok' }])

@@ -101,6 +101,8 @@ local page(key, setting, file) = { key: key, setting: setting, page: file };
   english('#GDPR_Text01', 'By using Arvend you agree to the Terms of Use and the Privacy Policy, and you consent to the processing of your personal data under the Privacy Policy, including its transfer to advertising partners for interest-based advertisements.'),
   english('#GDPR_Text02', 'By accepting you are confirming that you are over the age of 16. You can withdraw your consent at any time from within Settings in the Game.'),
   english('#GDPR_Accept', 'I Accept'),
+  // The window's own button, worded as the rest of it.
+  english('#GDPR_Continue', 'Continue'),
   english('#GDPR_PrivacyPolicy', 'Privacy Policy'),
   page('#GDPR_PrivacyPolicy_Link', 'privacy_policy_url', 'privacy.html'),
   english('#GDPR_TermsOfUse', 'Terms of Use'),

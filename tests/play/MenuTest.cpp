@@ -87,6 +87,21 @@ TEST_F(MenuTest, TheChosenLanguageShowsAtOnceAndAfterARestart) {
     EXPECT_EQ(TextOf("Language"), "Русский");
 }
 
+TEST_F(MenuTest, TheConsentWindowIsWordedAlikeInEveryLanguage) {
+    const auto wording = [this](int lang) {
+        LaunchWithSave(fmt::format(R"({{"Lang": {}}})", lang));
+        bot->Await("the window", [] { return Bot::CanClick("Consent_Toggle"); });
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            if (!widget.text.empty()) texts.emplace_back(widget.name, widget.text);
+        }
+        return texts;
+    };
+    const auto english = wording(2);
+    EXPECT_THAT(english, testing::Contains(std::pair<std::string, std::string>("Consent_Ok", "Continue")));
+    for (const int lang : {3, 4}) EXPECT_EQ(wording(lang), english) << lang;
+}
+
 TEST_F(MenuTest, TheSettingsNameTheLegalPagesInTheChosenLanguageAndStillOpenThem) {
     const struct {
         int lang;
