@@ -32,6 +32,8 @@ local frame = w.frame('Selector', width=5, radius=20) + cellSpan(0, 0.012) + w.w
   exampleRectTransform: '0',
   dontHaveCoin: 'TooFew',
   buttonBuyText: 'Shop_Buy/Label',
+  buttonBuy: 'Shop_Buy',
+  buttonBuyCoin: 'Shop_Buy/Coin',
 }]);
 
 local pages = w.well('Pages', [w.group(pageName(page), [cell(page, place) for place in numbers]) for page in numbers] + [frame])

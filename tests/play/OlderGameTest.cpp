@@ -493,9 +493,8 @@ TEST_F(OlderGameTest, APurchaseKeepsToItsPageAndIsSavedWithTheSwitchesAndKeys) {
     EXPECT_EQ(mixer->GetFloat("Sound"), 0);
 }
 
-TEST_F(OlderGameTest, OnlyOwnedHelmetsCanBeWornAndAFullPageSellsNothing) {
+TEST_F(OlderGameTest, OnlyOwnedHelmetsCanBeWorn) {
     OpenShopWith(R"({"coinsCount": 9000, "helmetsLists": [[true, true, true, true]]})");
-    player->Click("Shop_Buy");
     player->Click("Helmet_0_2");
     EXPECT_EQ(state().coins, 9000);
     EXPECT_TRUE(Scenes::FindObject("Equip_Head03"));
@@ -510,16 +509,46 @@ TEST_F(OlderGameTest, OnlyOwnedHelmetsCanBeWornAndAFullPageSellsNothing) {
     EXPECT_EQ(shop().currentListIndex, 0);
 }
 
-// The button looks the same whether or not the page has a helmet left to give.
-TEST_F(OlderGameTest, TooFewCoinsAreShownOnAnyPage) {
-    for (const char* owned : {"[true]", "[true, true, true, true]"}) {
-        SCOPED_TRACE(owned);
-        OpenShopWith(fmt::format(R"({{"coinsCount": 999, "helmetsLists": [{}]}})", owned));
-        player->Click("Shop_Buy");
-        player->Wait(0.3f);
-        EXPECT_TRUE(IsVisible("TooFew"));
-        EXPECT_EQ(state().coins, 999);
+TEST_F(OlderGameTest, TooFewCoinsAreShown) {
+    OpenShopWith(R"({"coinsCount": 999, "helmetsLists": [[true]]})");
+    player->Click("Shop_Buy");
+    player->Wait(0.3f);
+    EXPECT_TRUE(IsVisible("TooFew"));
+    EXPECT_EQ(state().coins, 999);
+}
+
+// Rich or poor, in either shape: a tap on a full page must not look like a purchase that went wrong.
+TEST_F(OlderGameTest, AFullPageSaysThatEveryHelmetIsOwnedAndSellsNothing) {
+    for (const bool phone : {false, true}) {
+        for (const int coins : {1500, 999}) {
+            SCOPED_TRACE(fmt::format("phone {}, {} coins", phone, coins));
+            options.engine.isPhone = phone;
+            OpenShopWith(fmt::format(R"({{"coinsCount": {}, "helmetsLists": [[true, true, true, true]]}})", coins));
+            player->Wait(1);
+            EXPECT_EQ(TextOf("Shop_Buy"), "All owned");
+            EXPECT_FALSE(Bot::CanClick("Shop_Buy"));
+            const ui::Widget button = Driver::FindWidget("Shop_Buy").value();
+            EXPECT_FALSE(button.object->FindChild("Face/Content/Coin")->activeInHierarchy());
+            driver->Tap(button.center());
+            player->Wait(0.3f);
+            EXPECT_FALSE(IsVisible("TooFew"));
+            EXPECT_EQ(state().coins, coins);
+
+            player->Click("Page_Next");
+            EXPECT_EQ(TextOf("Shop_Buy"), "2000");
+            EXPECT_EQ(Bot::CanClick("Shop_Buy"), true);
+        }
     }
+}
+
+TEST_F(OlderGameTest, TheRollThatFillsAPageLeavesItsButtonSayingSo) {
+    OpenShopWith(R"({"coinsCount": 1000, "helmetsLists": [[true, true, true]]})");
+    player->Click("Shop_Buy");
+    AwaitWidget("Back");
+    EXPECT_EQ(OwnedOnPage(0), 4);
+    EXPECT_EQ(TextOf("Shop_Buy"), "All owned");
+    EXPECT_FALSE(Bot::CanClick("Shop_Buy"));
+    EXPECT_EQ(state().coins, 0);
 }
 
 TEST_F(OlderGameTest, ARollThatIsCutShortStillGivesItsHelmet) {

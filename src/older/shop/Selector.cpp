@@ -43,8 +43,19 @@ void HelmetSelectorComponent::OnPause(bool paused) {
 }
 
 void HelmetSelectorComponent::UpdatePrice(int page) {
-    if (page >= 0 && page < kShopPages) price = kFirstPagePrice * (page + 1);
-    buttonBuyText->text = std::to_string(price);
+    if (page >= 0 && page < kShopPages) {
+        price = kFirstPagePrice * (page + 1);
+        pricedPage = page;
+    }
+    ShowBuyButton();
+}
+
+// A full page would otherwise offer a purchase that can give nothing.
+void HelmetSelectorComponent::ShowBuyButton() {
+    const bool isFull = shopDateComponent->LockedHelmets(pricedPage).empty();
+    buttonBuyText->text = isFull ? "All owned" : std::to_string(price);
+    if (buttonBuyCoin) buttonBuyCoin->SetActive(!isFull);
+    if (buttonBuy) buttonBuy->interactable = !_roll && !isFull;
 }
 
 void HelmetSelectorComponent::SetSelectorPosition(int page, int helmet) {
@@ -62,9 +73,11 @@ void HelmetSelectorComponent::SetCurrentPosition() {
 void HelmetSelectorComponent::StartSelected() {
     if (_roll) return;
     const int page = shopSwipe->CurrentShopIndex;
+    // A full page would be drawn from for ever; its button is greyed and says why.
+    if (shopDateComponent->LockedHelmets(page).empty()) return;
     if (shopDateComponent->shopInfo->coinsCount < price) {
         dontHaveCoin->SetTrigger("t_ShowMassage");
-    } else if (!shopDateComponent->LockedHelmets(page).empty()) {  // A full page would be drawn from for ever.
+    } else {
         StartSelectedHelmet(page);
         shopDateComponent->shopInfo->coinsCount -= price;
     }
@@ -102,6 +115,7 @@ void HelmetSelectorComponent::SelectHelmetImage() {
     const Roll won = *std::exchange(_roll, std::nullopt);
     shopDateComponent->UnlockHelmet(won.page, won.helmet);
     SetButtonsInteractable(true);
+    ShowBuyButton();
     // The price was taken when the roll began, but is saved only now, with the helmet, so that a kill during the roll
     // leaves the coins of before it.
     InforamationManager::SaveNow();

@@ -29,7 +29,11 @@ public:
     Ref<ui::RectTransform> exampleRectTransform;  // The cell around which the frame is drawn up.
     Ref<Animator> dontHaveCoin;
     Ref<ui::Text> buttonBuyText;
-    FIELDS(shopSwipe, shopDateComponent, buttons, exampleRectTransform, dontHaveCoin, buttonBuyText)
+    // The buy button, greyed on a page that has nothing left to sell, and the coin beside its price.
+    Ref<ui::Button> buttonBuy;
+    Ref<SceneObject> buttonBuyCoin;
+    FIELDS(shopSwipe, shopDateComponent, buttons, exampleRectTransform, dontHaveCoin, buttonBuyText, buttonBuy,
+           buttonBuyCoin)
 
     // Buys a random locked helmet of the page in view.
     void StartSelected();
@@ -60,11 +64,14 @@ private:
     void SelectHelmetImage();
     void CutRollShort();
     void SetButtonsInteractable(bool interactable);
+    // The price of the page, or that every helmet of it is owned.
+    void ShowBuyButton();
 
     Ref<CanvasController> canvas;
     Ref<ui::RectTransform> selectorRectTransform;
     Vec2 offset;  // How far the frame's anchors stand out from a cell's.
     int price = 0;
+    int pricedPage = 0;
     std::optional<Roll> _roll;
     RoutineHandle selectCoroutine;
 };
