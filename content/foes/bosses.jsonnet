@@ -8,12 +8,15 @@ local c = import 'lib/wiring.libsonnet';
 
 // The hands reach out well beyond the head, wider than the frame that every window shows whole.
 local handsApart = { narrowestAspect: 0.95 };
+// The fall's camera, close behind the hero, cuts the hands off as his first bar turns on, and any blend out of it would
+// start there; so the picture changes at once, as time stops and the bar springs up. Later views blend as usual.
+local cutIn = { blendSeconds: 0 };
 
 local boss(name, look) = {
   proto: 'Enemy_Boss001',
   views: [
-    { from: [0, 308, -62], aim: [0, 70, 0], fieldOfView: 58 } + handsApart,
-    { from: [14, 308, -61], aim: [2, 70, 0], fieldOfView: 58 } + handsApart,
+    { from: [0, 308, -62], aim: [0, 70, 0], fieldOfView: 58 } + handsApart + cutIn,
+    { from: [14, 308, -61], aim: [2, 70, 0], fieldOfView: 58 } + handsApart + cutIn,
   ],
   // From then on the hero hovers lower, and the camera comes down with him.
   hurtViews: [{ from: [0, 252, -72], aim: [0, 60, 0], fieldOfView: 68 } + handsApart],

@@ -21,7 +21,7 @@ local clip(name) = '@foes/clips/' + name;
 local camera(name, view) = {
   name: name,
   position: view.from,
-  components: [motion.camera(0, lookAt='Aim', fieldOfView=view.fieldOfView, blendSeconds=0.45, narrowestAspect=std.get(view, 'narrowestAspect'))],
+  components: [motion.camera(0, lookAt='Aim', fieldOfView=view.fieldOfView, blendSeconds=std.get(view, 'blendSeconds', 0.45), narrowestAspect=std.get(view, 'narrowestAspect'))],
   children: [{ name: 'Aim', position: [view.aim[i] - view.from[i] for i in [0, 1, 2]] }],
 };
 local raise(cameras, priority) =
@@ -63,8 +63,8 @@ local death(name, squash, particles, felt) = {
 
 // `look` has the `body` parts, `eyes`, a `mouth`, `extras` (objects on the head) and the `colors` of its debris.
 // `kind` has the entity's `proto`; camera `views` (the tutorial uses the first) and `hurtViews`, which take over
-// after the first blow; commands for when it is `hurt` and when it `bursts`; the particles of its `regularBurst`;
-// and further `components` for the root and `children` for "Size".
+// after the first blow, each of which may give the `blendSeconds` into it; commands for when it is `hurt` and when it
+// `bursts`; the particles of its `regularBurst`; and further `components` for the root and `children` for "Size".
 function(name, look, kind)
   local views = kind.views + kind.hurtViews;
   local cameras = ['Camera%d' % i for i in std.range(1, std.length(views))];

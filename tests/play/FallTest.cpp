@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "base/ids/Ids.h"
 #include "fight/EntityLookups.h"
 #include "platform/core/Enum.h"
@@ -185,30 +187,63 @@ float LeastRoomAtTheEdges(const GameEntity& enemy) {
     return room;
 }
 
-class BossFramingTest : public FallTest, public testing::WithParamInterface<bool> {};
+class BossFramingTest : public FallTest, public testing::WithParamInterface<bool> {
+protected:
+    // Steps a frame at a time while `going` holds, and checks each frame as it is drawn.
+    void ExpectBossWholeWhile(const std::function<bool()>& going, int frames, const std::string& where) {
+        for (int frame = 0; frame < frames && going(); ++frame) {
+            EXPECT_GT(LeastRoomAtTheEdges(CurEnemy(contexts())), Screen::current().size().x / 20)
+                << where << ", frame " << frame;
+            bot->Wait(Driver::kFrameSeconds);
+        }
+    }
+};
 
-// A boss spreads his hands wide, and they move while the bar swings; the landscape picture shows him with room.
-TEST_P(BossFramingTest, EveryBossOfTheFirstLevelsIsWhollyInThePictureWhileTheBarSwings) {
+// A boss spreads his hands wide, and they move while the bar swings. As his first bar turns on, the picture comes to
+// his camera from the fall's; on every other level a tap lands as early in that bar as the needle allows, so that the
+// blow starts while the picture may still be on its way. From the bar's first frame to the blow's end, he has room all
+// round.
+TEST_P(BossFramingTest, EveryBossOfTheFirstLevelsIsWhollyInThePictureFromHisBarsFirstFrameToTheBlowsEnd) {
+    constexpr int kSwing = 45;  // Frames of a bar that are watched before the tap: well past any blend.
+    constexpr int kEarliest = 8;
     options.engine.isPhone = GetParam();
-    int bosses = 0;
+    int bosses = 0, earlyTaps = 0;
     for (int levelI = 0; levelI < 50; ++levelI) {
         LaunchWithSave(fmt::format(R"({{"Level_CurI": {}, "Equip_Arm": {}}})", levelI, levelI));
         bot->StartLevel();
         const auto next = [] { return state().isBarOn || state().node != "Game"; };
+        int lastBoss = -1;
         for (bot->AwaitBar(); state().isBarOn && state().enemy->type != EnemyTypeIds::MegaBoss;
              bot->Await("the next blow", next)) {
-            if (state().enemy->type == EnemyTypeIds::Boss) {
-                ++bosses;
-                for (int moment = 0; moment < 4; ++moment) {
-                    bot->Wait(0.25f);
-                    EXPECT_GT(LeastRoomAtTheEdges(CurEnemy(contexts())), Screen::current().size().x / 20)
-                        << "level " << levelI + 1 << ", hp " << state().enemy->hp << ", moment " << moment;
-                }
+            if (state().enemy->type != EnemyTypeIds::Boss) {
+                bot->Strike(HitResult::Regular);
+                continue;
             }
-            bot->Strike(HitResult::Regular);
+            const int boss = state().enemy->index;
+            const bool isFirstBar = std::exchange(lastBoss, boss) != boss;
+            bosses += isFirstBar;
+            const std::string where = fmt::format("level {}, hp {}", levelI + 1, state().enemy->hp);
+
+            const auto lands = [] { return state().zone == HitResult::Regular || state().zone == HitResult::Perfect; };
+            const bool isEarly = isFirstBar && levelI % 2 == 0;
+            // The bar's first two frames are seen before any tap.
+            const auto aiming = [&, frame = 0]() mutable { return frame++ < 2 || !(isEarly && lands()); };
+            ExpectBossWholeWhile(aiming, isEarly ? kEarliest : kSwing, where + ", bar");
+            if (isEarly && lands()) {
+                ++earlyTaps;
+                driver->Tap(Screen::current().size() * 0.5f);
+            } else {
+                bot->Strike(HitResult::Regular);
+            }
+            const auto blowGoesOn = [boss] {
+                const GameState now = state();
+                return !now.isBarOn && now.node == "Game" && now.enemy && now.enemy->index == boss && now.enemy->hp > 0;
+            };
+            ExpectBossWholeWhile(blowGoesOn, 600, where + ", blow");
         }
     }
-    EXPECT_GT(bosses, 50);
+    EXPECT_GT(bosses, 35);
+    EXPECT_GT(earlyTaps, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BossFramingTest, testing::Values(false, true),
