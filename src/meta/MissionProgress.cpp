@@ -17,16 +17,20 @@ void WriteRecord(const std::string& key, const Achieve_Save& record) {
     Prefs::SetString(key, json.dump());
 }
 
-// An absent or damaged record reads as open.
+// An absent or empty record reads as open. Only a complete mission is saved, and one whose record cannot be read may
+// have been paid: it reads as claimed, so that it is never paid twice. The copy of the file keeps what it said.
 Achieve_Save ReadRecord(const std::string& key) {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return {};
+    constexpr Achieve_Save kUnreadable{.IsComplete = true, .IsClaimed = true};
+    if (!Prefs::Has(key)) return {};
+    const std::optional<std::string> text = Prefs::FindString(key);
+    if (!text) return kUnreadable;  // The store has named it.
+    if (text->empty()) return {};
     try {
-        const auto json = nlohmann::ordered_json::parse(text);
+        const auto json = nlohmann::ordered_json::parse(*text);
         return {json.value("IsComplete", false), json.value("IsClaimed", false)};
     } catch (const nlohmann::ordered_json::exception&) {
-        SavedValues::ReportDamaged(key);
-        return {};
+        SavedValues::ReportDamaged(key, "a mission's record");
+        return kUnreadable;
     }
 }
 

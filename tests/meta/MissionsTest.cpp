@@ -94,13 +94,26 @@ TEST_F(Missions, OnlyACompleteOnePaysAndOnlyOnceEvenAcrossARestart) {
     EXPECT_EQ(coins(), 60);
 }
 
-TEST_F(Missions, AnUnreadableRecordCountsAsOpen) {
+// Only a complete mission is saved, and one whose record cannot be read may have been paid.
+TEST_F(Missions, AnUnreadableRecordCountsAsClaimedSoThatItNeverPaysAgain) {
+    Prefs::SetInt("Level_CurI", 6);
+    Prefs::SetInt("Equip_Arm", 1);
+    Prefs::SetInt("Equip_Leg", 1);
+    Prefs::SetInt("Boss_DeadCount", 2);
+    Prefs::SetInt("MegaBoss_DeadCount", 1);
     Prefs::SetString("level", R"({"IsComplete":tr)");
     Prefs::SetString("arm", R"({"IsComplete":"yes"})");
     Prefs::SetString("leg", "[true]");
+    Prefs::SetInt("giant", 1);
     Prefs::SetString("boss", R"({"IsComplete":true})");
     BootWithMissions();
-    EXPECT_THAT(completed(), ElementsAre("boss"));
+    EXPECT_THAT(completed(), ElementsAre("level", "arm", "leg", "boss", "giant"));
+    for (int catalogueI = 0; catalogueI < 5; ++catalogueI) Claim(catalogueI);
+    EXPECT_EQ(coins(), 30) << "only the mission whose record says it is unpaid";
+
+    Restart();
+    for (const char* saveId : {"level", "arm", "leg", "boss", "giant"})
+        EXPECT_EQ(Prefs::GetString(saveId), R"({"IsComplete":true,"IsClaimed":true})") << saveId;
 }
 
 }  // namespace

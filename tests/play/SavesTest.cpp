@@ -109,6 +109,35 @@ TEST_F(SavesTest, ValuesThatCannotBeReadAreNamedAndTheRestIsPlayed) {
     EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
 }
 
+// A list or a mission's record kept as a text inside a value is named as any other value that cannot be read, and the
+// copy keeps it. A mission whose record cannot be read may have been paid, so it pays no more.
+TEST_F(SavesTest, AListOrRecordInsideAValueThatCannotBeReadIsNamedAndKept) {
+    errorsExpected = true;
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Rubies": 7, "UnlockedHelmets": "s\"Values\":[0,1,4]}"})",
+         R"("UnlockedHelmets" (not a list of integers))"},
+        {R"({"Rubies": 7, "TrophiesClaimed": "{\"Values\":[0,"})", R"("TrophiesClaimed" (not a list of integers))"},
+        {R"({"Rubies": 7, "Boss_DeadCount": 2, "Mission_Bosses_2": "{\"IsComplete\":tr"})",
+         R"("Mission_Bosses_2" (not a mission's record))"},
+    };
+    for (const auto& [text, named] : cases) {
+        SCOPED_TRACE(named);
+        LaunchWithSave(text);
+        driver->Step(2);
+        EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+        EXPECT_EQ(TextOf("Notice_Line"), "Not read: " + named);
+        bot->Click("Notice_Close");
+        bot->ReachMenu();
+        bot->Click("Open_Missions");
+        bot->Wait(1);
+        EXPECT_FALSE(Bot::CanClick("Mission_Claim")) << "no mission is to be paid";
+        EXPECT_EQ(state().coins, 7);
+        Quit();
+        EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text) << "the save at quit leaves the copy alone";
+        std::filesystem::remove(folder / "prefs.json.damaged");
+    }
+}
+
 TEST_F(SavesTest, NoticesComeOneAfterTheOtherInThePlayersLanguageUntilDismissed) {
     errorsExpected = true;
     std::filesystem::create_directory(folder / "prefs.json");

@@ -4,7 +4,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -32,7 +31,7 @@ std::optional<std::vector<int>> ReadList(std::string_view key) {
     const std::string text = Prefs::GetString(key);
     if (text.empty()) return std::nullopt;
     if (std::optional<ListInt32Wrapper> list = ListInt32Wrapper::FromJson(text)) return std::move(list->Values);
-    ReportDamaged(key);
+    ReportDamaged(key, "a list of integers");
     return std::nullopt;
 }
 
@@ -43,12 +42,10 @@ void WriteList(std::string_view key, std::vector<int> values) {
 int ReadCount(std::string_view key) {
     const int count = Prefs::GetInt(key);
     if (count >= 0) return count;
-    ReportDamaged(key);
+    ReportDamaged(key, "a count of 0 or more");
     return 0;
 }
 
-void ReportDamaged(std::string_view key) {
-    Log::Warning("The saved value \"" + std::string(key) + "\" is damaged and is ignored");
-}
+void ReportDamaged(std::string_view key, std::string_view expected) { Prefs::ReportUnreadable(key, expected); }
 
 }  // namespace SavedValues

@@ -1,5 +1,5 @@
-// Saved values that can be damaged. One that makes no sense is logged and read as absent, so that it cannot keep the
-// game from starting.
+// Saved values that can be damaged. One that makes no sense is read as absent, so that it cannot keep the game from
+// starting, and is named to the player while a copy of the file keeps it, since the next save replaces it.
 #pragma once
 
 #include <optional>
@@ -25,7 +25,7 @@ void WriteList(std::string_view key, std::vector<int> values);
 // A count or an index; 0 when it is absent or negative.
 [[nodiscard]] int ReadCount(std::string_view key);
 
-// For owners that parse a saved text themselves.
-void ReportDamaged(std::string_view key);
+// For owners that parse a saved text themselves and find that it is not `expected`, such as "a list of integers".
+void ReportDamaged(std::string_view key, std::string_view expected);
 
 }  // namespace SavedValues

@@ -122,6 +122,10 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return FindString(key).value_or(std::string(fallback));
 }
 
+bool Prefs::Has(std::string_view key) { return store().Find(key) != nullptr; }
+
+void Prefs::ReportUnreadable(std::string_view key, std::string_view expected) { store().Unreadable(key, expected); }
+
 void Prefs::SetInt(std::string_view key, int value) { store().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { store().Set(key, value); }
 void Prefs::Delete(std::string_view key) { store().Delete(key); }

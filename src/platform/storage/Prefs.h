@@ -15,6 +15,11 @@ namespace Prefs {
 [[nodiscard]] std::optional<std::string> FindString(std::string_view key);
 [[nodiscard]] int GetInt(std::string_view key, int fallback = 0);
 [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "");
+// Whether the key holds a value, of whatever kind.
+[[nodiscard]] bool Has(std::string_view key);
+// For a value that its owner reads further, as a text that holds a list, and finds that it is not `expected`: it is
+// named, and kept in the copy, as a value of the wrong kind is.
+void ReportUnreadable(std::string_view key, std::string_view expected);
 
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
