@@ -115,6 +115,8 @@ void OnEquipBuy_IncreaseEquipLevelI_System::OnAdSuccess() {
     for (const Piece& piece : kPieces) ResetEquip_AdI(piece.group);
     _contexts.gameState.ReplaceEquip_AdBuyCounter(0);
     AddCoins(_contexts, 0);  // Prices have changed, and what shows them listens to the balance.
+    // The answer comes after the pass whose end saves a change of the equipment, and the card shows it at once.
+    GameController::Save(_contexts);
 }
 
 void OnEquipBuy_IncreaseEquipLevelI_System::OnAdFailed() {

@@ -475,6 +475,19 @@ TEST_F(ProgressScreensTest, WhatIsBoughtClaimedOrWonIsOnDiskAtOnce) {
     EXPECT_EQ(onDisk()["Equip_Arm"], 1);
     EXPECT_EQ(coinsOnDisk(), 100 - price);
 
+    // Coins for an advertisement, offered by a card that the player cannot pay, and an upgrade for one.
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 3, "Equip_Arm": 5})");
+    Press("Buy_Arm");
+    ASSERT_EQ(state().node, "CoinsForAd");
+    bot->Click("Coins_Ad");
+    bot->Await("the coins", [&] { return state().coins > 3; });
+    EXPECT_EQ(coinsOnDisk(), state().coins);
+    ReachMenuWith(R"({"Level_CurI": 2, "Rubies": 100, "Equip_Leg": 1, "Equip_Leg_AdI": 2})");
+    ASSERT_EQ(TextOf("Buy_Leg"), "Free");
+    bot->Click("Buy_Leg");
+    bot->Await("the upgrade", [&] { return Piece(Equip_Group::Leg).equip_LevelI().Value == 2; });
+    EXPECT_EQ(onDisk()["Equip_Leg"], 2);
+
     ReachMenuWith(R"({"Rubies": 60})");
     Press("Open_Shop");
     Press("Page_Next");

@@ -1,6 +1,7 @@
 #include "menus/windows/CoinsForAd.h"
 
 #include "base/ids/UiIds.h"
+#include "base/startup/GameController.h"
 #include "fight/rewards/Loot.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
@@ -27,7 +28,10 @@ void CoinsForAd_MBeh::OnBtn_Ad() {
 
 void CoinsForAd_MBeh::OnAd_Success() {
     _btnAdPressed = false;
-    AddCoins(RunningGame(), _coins_Add);
+    Contexts& contexts = RunningGame();
+    AddCoins(contexts, _coins_Add);
+    // The answer comes after the pass whose end saves a change of the balance, and the coins show at once.
+    GameController::Save(contexts);
     if (ui::Back::CanExecute()) ui::Back::Execute();
     CfCmd_Extensions::Run(_commandsSuccess);
 }
