@@ -11,8 +11,10 @@ GameState GameState::Read() {
     GameState state;
     if (const auto graph = ui::GraphController::Find("UiNodesGraph")) state.node = graph->currentNode();
     state.level = player.level_CurI().Value;
+    if (contexts.gameState.hasLevel_WonNextI()) state.wonNext = contexts.gameState.level_WonNextI().Value;
     state.coins = player.coins().Value;
     state.purse = contexts.gameState.coins_CollectedInThisLevel().Value;
+    if (contexts.gameState.hasSave_CoinsUnsettled()) state.unsettled = contexts.gameState.save_CoinsUnsettled().Value;
     state.score = player.score().Value;
     state.best = contexts.game.score_Best().Value;
     state.power = player.power().Value;

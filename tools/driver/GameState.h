@@ -22,8 +22,11 @@ struct GameState {
 
     std::string node;  // Of the interface graph; empty until that has started.
     int level = 0;     // From 0.
+    // From a win until the next level is chosen: the level that the win leads to, and that a save holds.
+    std::optional<int> wonNext;
     int coins = 0;
-    int purse = 0;  // The level's coins that are not banked yet.
+    int purse = 0;      // The level's coins that are not banked yet.
+    int unsettled = 0;  // What a save adds to the balance while a helmet's draw or the wheel runs.
     int score = 0;
     int best = 0;
     float power = 0;

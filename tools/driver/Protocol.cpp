@@ -25,8 +25,10 @@ void AddGame(Json& json) {
     const GameState state = GameState::Read();
     json["node"] = state.node;
     json["level"] = state.level;
+    json["won_next"] = state.wonNext ? Json(*state.wonNext) : Json(nullptr);
     json["coins"] = state.coins;
     json["purse"] = state.purse;
+    json["unsettled"] = state.unsettled;
     json["score"] = state.score;
     json["best"] = state.best;
     json["power"] = Number(state.power);

@@ -80,7 +80,8 @@ private:
     FILE* _out = nullptr;
 };
 
-// The least that the player must hold after a restart: what the saves had promised before the kill.
+// What the player must hold after a restart: what the saves had promised before the kill. It is exactly that when the
+// game stood still between its last answer and the kill, and at least that when it may have played on.
 struct Promise {
     int level = 0;
     int coins = 0;
@@ -127,26 +128,34 @@ public:
     }
 
     // One or a few commands; the last of them is sent and not answered when `kill` is set, and the game then dies at
-    // a random moment of it.
-    void Act(bool kill) {
+    // a random moment of it. Answers whether the game stood still from its last answer to its death.
+    bool Act(bool kill) {
         const std::string line = NextMove();
         if (!kill) {
             Ask(line);
             if (line.starts_with("click")) Ask("log");
-            return;
+            return true;
         }
         if (line.starts_with("click") && Below(2) == 0) {
             Ask(line);  // Just after a purchase, a claim or a spin.
             Ask("log");
             _child.Kill();
-            return;
+            return true;
+        }
+        if (Below(4) == 0) {
+            Ask(line);  // Between two moves, where nothing runs.
+            _child.Kill();
+            return true;
         }
         _child.Send(line.starts_with("click") ? "step " + std::to_string(1 + Below(300)) : line);
         std::this_thread::sleep_for(std::chrono::microseconds(Below(20'000)));
         _child.Kill();
+        return false;
     }
 
     [[nodiscard]] const Promise& promise() const { return _promise; }
+    // The older game's files never hold more coins than the player has been shown.
+    [[nodiscard]] int mostCoins() const { return _mostCoins; }
     [[nodiscard]] const Json& last() const { return _last; }
 
 private:
@@ -209,11 +218,12 @@ private:
         _older ? LearnOlder() : LearnMain();
     }
 
-    // Every change outside a fight is saved in its frame; a level's purse counts from the victory window on.
+    // Every change outside a fight is saved in its frame, with what a helmet's draw or a turning wheel has yet to
+    // settle; a level's purse and the level that it leads to count from its win on.
     void LearnMain() {
-        const bool won = _last.value("node", "") == "Victory";
-        _promise.coins = _last.value("coins", 0) + (won ? _last.value("purse", 0) : 0);
-        _promise.level = std::max(_promise.level, _last.value("level", 0));
+        const bool won = _last.contains("won_next") && _last["won_next"].is_number();
+        _promise.coins = _last.value("coins", 0) + _last.value("unsettled", 0) + (won ? _last.value("purse", 0) : 0);
+        _promise.level = won ? _last["won_next"].get<int>() : _last.value("level", 0);
     }
 
     // The coins count from a level's end, as the hero passes its ring a moment after the level's number changes, or
@@ -229,6 +239,7 @@ private:
             _pending.reset();
         }
         _promise.coins = std::min(_promise.coins, coins);
+        _mostCoins = std::max(_mostCoins, coins);
         _level = _last.value("level", 0);
         _promise.level = std::max(_promise.level, _level);  // Reported only: the older game saves no level.
         _wasAlive = alive;
@@ -241,7 +252,7 @@ private:
     Json _last = Json::object();
     Promise _promise;
     int _aimed = 0;
-    int _level = 0, _lastCoins = 0;
+    int _level = 0, _lastCoins = 0, _mostCoins = 0;
     bool _wasAlive = false;
     bool _isFirst = true;
     std::optional<std::pair<int, int>> _pending;  // Coins, and the frame from which they are promised.
@@ -279,8 +290,10 @@ void CheckFiles(const fs::path& folder, bool older, KillReport& report, std::vec
     }
 }
 
-void Compare(const char* what, int held, int promised, std::vector<std::string>& losses) {
+// A shortfall is a loss; more than was promised, where the promise is exact, is something paid twice.
+void Compare(const char* what, int held, int promised, bool isExact, std::vector<std::string>& losses) {
     if (held < promised) losses.push_back(fmt::format("{} {} < {}", what, held, promised));
+    if (isExact && held > promised) losses.push_back(fmt::format("{} {} > {}: paid twice", what, held, promised));
 }
 
 }  // namespace
@@ -304,6 +317,8 @@ KillReport RunKills(const KillOptions& options) {
         Promise promised;
         Json killedAt;
         int commands = 0;
+        bool isExact = false;
+        int mostCoins = 0;
         std::vector<std::string> losses;
         {
             Child child(options, folder, seed);
@@ -317,7 +332,8 @@ KillReport RunKills(const KillOptions& options) {
             for (int more = 0; more < options.longestRun && !IsAt(player.last(), places); ++more, ++commands)
                 player.Act(false);
             killedAt = player.last();
-            player.Act(true);
+            isExact = player.Act(true);
+            mostCoins = player.mostCoins();
             const Promise& learned = player.promise();
             promised = {.level = learned.level,
                         .coins = learned.coins,
@@ -330,23 +346,30 @@ KillReport RunKills(const KillOptions& options) {
         Child again(options, folder, seed + 1);
         const Json state = again.Ask("step 2");
         CheckFiles(folder, options.older, report, losses);
-        Compare("coins", state.value("coins", 0), promised.coins, losses);
-        if (!options.older) {
+        if (options.older) {
+            // What the older game's files hold of the coins is known only between the last saved moment and the most
+            // that was shown.
+            const int coins = state.value("coins", 0);
+            Compare("coins", coins, promised.coins, false, losses);
+            if (isExact && coins > std::max(mostCoins, promised.coins))
+                losses.push_back(fmt::format("coins {} > {} shown at most: paid twice", coins, mostCoins));
+        } else {
             const std::optional<std::string> text = Files::Read(folder / "prefs.json");
             const Json store = text ? Json::parse(*text, nullptr, false) : Json::object();
             const Promise held = MainOnDisk(store.is_object() ? store : Json::object(), state);
-            Compare("level", held.level, promised.level, losses);
-            Compare("upgrades", held.upgrades, promised.upgrades, losses);
-            Compare("helmets", held.helmets, promised.helmets, losses);
-            Compare("claims", held.claims, promised.claims, losses);
-            Compare("trophies", held.trophies, promised.trophies, losses);
+            Compare("coins", held.coins, promised.coins, isExact, losses);
+            Compare("level", held.level, promised.level, isExact, losses);
+            Compare("upgrades", held.upgrades, promised.upgrades, isExact, losses);
+            Compare("helmets", held.helmets, promised.helmets, isExact, losses);
+            Compare("claims", held.claims, promised.claims, isExact, losses);
+            Compare("trophies", held.trophies, promised.trophies, isExact, losses);
         }
         again.Kill();
         fs::remove_all(folder);
 
         ++report.runs;
-        fmt::print("run {} (seed {}): killed after {} commands at frame {}", run, seed, commands,
-                   killedAt.value("frame", 0));
+        fmt::print("run {} (seed {}): killed after {} commands at frame {} ({})", run, seed, commands,
+                   killedAt.value("frame", 0), isExact ? "standing still" : "playing on");
         if (options.older) {
             fmt::print(", in level {}; promised coins {}", killedAt.value("level", 0), promised.coins);
         } else {
