@@ -89,9 +89,11 @@ struct Promise {
     int helmets = 0;
     int claims = 0;
     int trophies = 0;
+    bool isBossWon = false;  // The boss that comes before the level: the game moves on from it to the level itself.
 };
 
-constexpr char kMainSave[] = R"({"Gdpr_Accept": 1, "Rubies": 3000, "Level_CurI": 2, "Boss_DeadCount": 2,
+// A level before a boss's, so that most runs meet one.
+constexpr char kMainSave[] = R"({"Gdpr_Accept": 1, "Rubies": 3000, "Level_CurI": 8, "Boss_DeadCount": 2,
  "MegaBoss_DeadCount": 1, "TrophiesParts": 8})";
 constexpr char kOlderShop[] = R"({"coinsCount": 3000, "helmetsLists": [[true]]})";
 
@@ -104,6 +106,7 @@ int ListSize(const Json& store, const char* key) {
 // What the files of the main game hold.
 Promise MainOnDisk(const Json& store, const Json& state) {
     Promise held{.level = state.value("level", 0), .coins = state.value("coins", 0)};
+    held.isBossWon = store.value("Level_BossWonI", -1) == store.value("Level_CurI", 0);
     for (const char* key : {"Equip_Arm", "Equip_Shoulder", "Equip_Leg"}) held.upgrades += store.value(key, 0);
     held.helmets = ListSize(store, "UnlockedHelmets");
     held.trophies = ListSize(store, "TrophiesClaimed");
@@ -220,10 +223,14 @@ private:
 
     // Every change outside a fight is saved in its frame, with what a helmet's draw or a turning wheel has yet to
     // settle; a level's purse and the level that it leads to count from its win on.
+    // A boss's win leads to the level of the same number, and stays won while the player is on that level.
     void LearnMain() {
         const bool won = _last.contains("won_next") && _last["won_next"].is_number();
+        const int level = _last.value("level", 0);
         _promise.coins = _last.value("coins", 0) + _last.value("unsettled", 0) + (won ? _last.value("purse", 0) : 0);
-        _promise.level = won ? _last["won_next"].get<int>() : _last.value("level", 0);
+        _promise.level = won ? _last["won_next"].get<int>() : level;
+        if (won && _promise.level == level) _bossWonAt = level;
+        _promise.isBossWon = _bossWonAt == _promise.level;
     }
 
     // The coins count from a level's end, as the hero passes its ring a moment after the level's number changes, or
@@ -253,6 +260,7 @@ private:
     Promise _promise;
     int _aimed = 0;
     int _level = 0, _lastCoins = 0, _mostCoins = 0;
+    int _bossWonAt = -1;
     bool _wasAlive = false;
     bool _isFirst = true;
     std::optional<std::pair<int, int>> _pending;  // Coins, and the frame from which they are promised.
@@ -324,7 +332,7 @@ KillReport RunKills(const KillOptions& options) {
             Child child(options, folder, seed);
             Player player(child, options.older, random);
             player.Ask("step 1");
-            if (!options.older) promised = MainOnDisk(Json::parse(kMainSave), {{"level", 2}, {"coins", 3000}});
+            if (!options.older) promised = MainOnDisk(Json::parse(kMainSave), {{"level", 8}, {"coins", 3000}});
             // After a random number of moves, the next moment at a random kind of place.
             const int killAt = 20 + static_cast<int>(random() % static_cast<unsigned>(options.longestRun));
             const std::vector<std::string>& places = kPlaces.at(random() % kPlaces.size());
@@ -340,7 +348,8 @@ KillReport RunKills(const KillOptions& options) {
                         .upgrades = promised.upgrades + learned.upgrades,
                         .helmets = std::max(promised.helmets, 2) + learned.helmets,
                         .claims = promised.claims + learned.claims,
-                        .trophies = promised.trophies + learned.trophies};
+                        .trophies = promised.trophies + learned.trophies,
+                        .isBossWon = learned.isBossWon};
         }
 
         Child again(options, folder, seed + 1);
@@ -359,6 +368,9 @@ KillReport RunKills(const KillOptions& options) {
             const Promise held = MainOnDisk(store.is_object() ? store : Json::object(), state);
             Compare("coins", held.coins, promised.coins, isExact, losses);
             Compare("level", held.level, promised.level, isExact, losses);
+            // Of the same level; on a later one, its boss may still be to come.
+            if (held.level == promised.level)
+                Compare("bosses won on the level", held.isBossWon, promised.isBossWon, isExact, losses);
             Compare("upgrades", held.upgrades, promised.upgrades, isExact, losses);
             Compare("helmets", held.helmets, promised.helmets, isExact, losses);
             Compare("claims", held.claims, promised.claims, isExact, losses);
@@ -373,9 +385,9 @@ KillReport RunKills(const KillOptions& options) {
         if (options.older) {
             fmt::print(", in level {}; promised coins {}", killedAt.value("level", 0), promised.coins);
         } else {
-            fmt::print(" on {}; promised level {}, coins {}, upgrades {}, helmets {}, claims {}, trophies {}",
-                       killedAt.value("node", "?"), promised.level, promised.coins, promised.upgrades, promised.helmets,
-                       promised.claims, promised.trophies);
+            fmt::print(" on {}; promised level {}{}, coins {}, upgrades {}, helmets {}, claims {}, trophies {}",
+                       killedAt.value("node", "?"), promised.level, promised.isBossWon ? " (its boss won)" : "",
+                       promised.coins, promised.upgrades, promised.helmets, promised.claims, promised.trophies);
         }
         fmt::print("{}\n", losses.empty() ? "" : ": LOST");
         for (const std::string& loss : losses) report.losses.push_back(fmt::format("seed {}: {}", seed, loss));
