@@ -671,6 +671,20 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
     }
 }
 
+// The store's keys are asked for late, the count of games only at the quit: a bad one is still shown at the start.
+TEST_F(OlderGameTest, AStoreKeyOfTheWrongKindIsShownAtTheStart) {
+    errorsExpected = true;
+    for (const char* value : {R"("4321")", "1.5", "null"}) {
+        std::filesystem::remove(folder / "prefs.json.damaged");
+        const std::string text = fmt::format(R"({{"Best": 12, "gameCount": {}}})", value);
+        LaunchWithFile("prefs.json", text);
+        driver->Step(2);
+        EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read") << value;
+        EXPECT_EQ(TextOf("Notice_Line"), R"(Not read: "gameCount" (not a 32-bit integer))") << value;
+        EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text) << value;
+    }
+}
+
 TEST_F(OlderGameTest, ASaveThatCannotBeReadIsLeftAsItIsAndOneThatCannotBeWrittenIsTold) {
     errorsExpected = true;
     Quit();

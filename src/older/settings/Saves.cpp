@@ -141,6 +141,11 @@ void InforamationManager::Init(Ref<StartManagerScript> startManager) {
 void InforamationManager::LoadInfo() {
     LoadShopInfo();
     LoadOptionsInfo();
+    // Play asks for the store's keys only as it needs them, for the count of games only at the quit; a value of the
+    // wrong kind among them is named now, while the player is there to read of it.
+    for (const char* key : {PrefKeys::Best, PrefKeys::GameCount, PrefKeys::CoinCount, PrefKeys::StartBG}) {
+        std::ignore = Prefs::FindInt(key);
+    }
 }
 
 void InforamationManager::SaveInfo() {
