@@ -20,6 +20,20 @@ GUIDE = ROOT / "docs" / "architecture.md"
 # Headers of devices and windowing, which also define names such as None and Success; only the backend may see them.
 DEVICE_HEADER = re.compile(r"(SDL|GLES\d*|GL|EGL|AL|X11|curl|freetype|ft2build|stb)\b")
 
+# Headers that open a door to what only a few files may reach, each with the files of src/ that may include it: the
+# running game's accessor, where the bases of the entries are defined (the game behaviours and assets, the game
+# commands' wrapper) and where the application hands the game to tests and tools; and the application, which only
+# the program's entry names, so that no code of the game reaches the game through it.
+GUARDED = {
+    "schema/RunningGame.h": {
+        "schema/RunningGame.cpp",
+        "base/wiring/Entries.cpp",
+        "base/wiring/Commands.cpp",
+        "app/Application.cpp",
+    },
+    "app/Application.h": {"app/Application.cpp", "app/main.cpp"},
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -62,6 +76,8 @@ def violations(root, allowed):
             first = target.split("/")[0]
             if first in allowed and first != folder and first not in allowed[folder]:
                 found.append(f"{where}: '{folder}' may not include '{target}'")
+            elif target in GUARDED and path.relative_to(root).as_posix() not in GUARDED[target]:
+                found.append(f"{where}: only {', '.join(sorted(GUARDED[target]))} may include '{target}'")
             elif folder != "backend" and DEVICE_HEADER.match(target):
                 found.append(f"{where}: only the backend may include '{target}'")
     return found
@@ -119,6 +135,9 @@ class Layers(unittest.TestCase):
             ("backend/Gl.cpp", "#include <base/Ids.h>", "backend/Gl.cpp:2: 'backend' may not"),
             ("platform/ui/View.h", "  #  include <SDL.h>", "platform/ui/View.h:2: only the backend"),
             ("tools/Thing.h", '#include "platform/core/Ref.h"', "tools/Thing.h: the folder 'tools' is in no layer"),
+            ("base/catalogues/Equipment.cpp", '#include "schema/RunningGame.h"', "Equipment.cpp:2: only "),
+            ("fight/EntityLookups.h", '#include "schema/RunningGame.h"', "fight/EntityLookups.h:2: only "),
+            ("app/Features.cpp", '#include "app/Application.h"', "app/Features.cpp:2: only "),
         ]
         for file, include, reason in cases:
             with self.subTest(file), tempfile.TemporaryDirectory() as folder:
@@ -132,10 +151,13 @@ class Layers(unittest.TestCase):
     def test_lower_and_own_layers_and_devices_in_the_backend_pass(self):
         with tempfile.TemporaryDirectory() as folder:
             files = {
-                "app/main.cpp": '#include "backend/Window.h"\n#include "menus/MenusTypes.h"\n',
+                "app/main.cpp": (
+                    '#include "app/Application.h"\n#include "backend/Window.h"\n#include "menus/MenusTypes.h"\n'
+                ),
                 "backend/Window.cpp": "#include <SDL.h>\n#include <GLES3/gl3.h>\n",
                 "menus/Shop.cpp": '#include "menus/Shop.h"\n#include "platform/core/Ref.h"\n#include <vector>\n',
                 "platform/core/Ref.h": "#include <fmt/core.h>\n#include <glm/glm.hpp>\n",
+                "base/wiring/Entries.cpp": '#include "schema/RunningGame.h"\n',
             }
             for file, text in files.items():
                 Path(folder, file).parent.mkdir(parents=True, exist_ok=True)

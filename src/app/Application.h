@@ -3,6 +3,8 @@
 
 #include "app/Options.h"
 
+class Contexts;
+
 class Application {
 public:
     explicit Application(const Options& options);
@@ -13,6 +15,10 @@ public:
 
     [[nodiscard]] Engine& engine() { return _engine; }
     [[nodiscard]] bool isOlder() const { return _older; }
+
+    // The game that this process runs, for what stands outside it and looks in: tests, tools and benchmarks. The
+    // game's own code is handed its game instead, and no file of it but the program's entry includes this header.
+    [[nodiscard]] static Contexts& Game();
 
 private:
     Engine _engine;

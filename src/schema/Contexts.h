@@ -45,3 +45,17 @@ public:
 private:
     void InitializeEntityIndices();  // Generated from the components' key attributes.
 };
+
+template <class...>
+inline constexpr bool kNoRoadToTheGame = false;
+
+// Game code reads the running game only where the engine or content calls in, as a member of a game behaviour, a game
+// asset or a game command (`base/wiring/Entries.h`), and hands it down from there. Anywhere else the name finds this,
+// which refuses to compile and says so.
+template <class... None>
+Contexts& RunningGame(None...) {
+    static_assert(kNoRoadToTheGame<None...>,
+                  "The running game is read only by a game behaviour, asset or command, as its member RunningGame(); "
+                  "take the game as a parameter (Contexts& contexts) instead. Tests and tools: Application::Game().");
+    throw;
+}

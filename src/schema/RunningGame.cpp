@@ -2,4 +2,11 @@
 
 #include "platform/core/PerRun.h"
 
-Contexts& RunningGame() { return PerRun<Contexts>(); }
+namespace {
+// A type of its own, so that no other code can name this run's instance.
+struct RunningGameSlot {
+    Contexts contexts;
+};
+}  // namespace
+
+Contexts& RunningGameAccess::Get() { return PerRun<RunningGameSlot>().contexts; }

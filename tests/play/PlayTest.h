@@ -1,8 +1,9 @@
 // The shipped game, played through real taps. A test fails if any error is counted.
 #pragma once
 
+#include "app/Application.h"
 #include "driver/Bot.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 #include "support/EngineTest.h"
 
 class PlayTest : public testing::Test {
@@ -17,7 +18,7 @@ protected:
     void Quit();
 
     // The game that the driver plays.
-    [[nodiscard]] static Contexts& contexts() { return RunningGame(); }
+    [[nodiscard]] static Contexts& contexts() { return Application::Game(); }
     [[nodiscard]] static GameState state() { return GameState::Read(); }
     [[nodiscard]] static bool IsVisible(std::string_view widget) { return Driver::FindWidget(widget).has_value(); }
     // An Error when no such widget is visible.

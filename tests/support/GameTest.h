@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/Application.h"
 #include "base/config/GameConfig.h"
 #include "base/ids/Ids.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 #include "support/EngineTest.h"
 
 class GameTest : public EngineTest {
@@ -39,7 +40,7 @@ protected:
     GameEntity& CreateWithView(const std::string& protoName, Vec3 position = {});
 
     // The running game, which the booted controller and its systems play.
-    static Contexts& contexts() { return RunningGame(); }
+    static Contexts& contexts() { return Application::Game(); }
     // Its service registry.
     static Services& registry() { return contexts().Services; }
     static GameContext& game() { return contexts().game; }

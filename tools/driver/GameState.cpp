@@ -1,11 +1,12 @@
 #include "driver/GameState.h"
+#include "app/Application.h"
+#include "schema/Contexts.h"
 
 #include "fight/Fighters.h"
 #include "platform/ui/Navigation.h"
-#include "schema/RunningGame.h"
 
 GameState GameState::Read() {
-    Contexts& contexts = RunningGame();
+    Contexts& contexts = Application::Game();
     const GameEntity& player = *contexts.game.staticPlayerEntity();
 
     GameState state;

@@ -13,7 +13,6 @@
 #include "meta/Upgrades.h"
 #include "platform/scene/Screen.h"
 #include "platform/time/Clock.h"
-#include "schema/RunningGame.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "driver/Bot.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct CurvePlayer {
     std::string name;
@@ -54,7 +55,7 @@ private:
     void Blow(CurveLevel& level);
     void Shop(CurveLevel& level);
 
-    Contexts& _contexts = RunningGame();  // The game that the driver plays.
+    Contexts& _contexts = Application::Game();  // The game that the driver plays.
     Driver& _driver;
     Bot _bot;
     CurvePlayer _player;

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/wiring/Entries.h"
 #include "platform/audio/AudioSource.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct IAudioPlayer {
     virtual ~IAudioPlayer() = default;
@@ -17,7 +18,7 @@ struct IAudioPlayer {
     virtual void SetAudioClip(Ref<AudioClip> clip) = 0;
 };
 
-class Audio_Player_Base_Mbeh : public Behaviour, public IAudioPlayer {};
+class Audio_Player_Base_Mbeh : public GameBehaviour, public IAudioPlayer {};
 
 struct Audio_Player_Source_MBeh : Audio_Player_Base_Mbeh {
     Ref<AudioSource> _source;

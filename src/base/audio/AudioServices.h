@@ -7,11 +7,12 @@
 #include "base/audio/AudioPlayers.h"
 #include "base/config/KeyValueRows.h"
 #include "base/util/Reasons.h"
+#include "base/wiring/Entries.h"
+#include "schema/Contexts.h"
 #include "schema/EntityIds.h"
-#include "schema/RunningGame.h"
 
 // Plays one piece of music at a time.
-struct MusicService : Behaviour, IMusicService {
+struct MusicService : GameBehaviour, IMusicService {
     KvRows<KvSoundIdToAudioPlayer> _sources;
     std::string _debugSoundId;
     FIELDS(_sources, _debugSoundId)
@@ -33,7 +34,7 @@ private:
 };
 
 // Plays the short sounds, and keeps the mixer in step with the music and sound switches. An id without a row is logged.
-class Audio_Ui_Player_MBeh : public Behaviour,
+class Audio_Ui_Player_MBeh : public GameBehaviour,
                              public IAudioUiService,
                              public ICmdAnyAudio_Ui_PlaySoundIdListener,
                              public ICmdAnyAudio_Ui_StopSoundIdListener,

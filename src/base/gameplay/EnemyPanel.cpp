@@ -5,7 +5,7 @@
 #include "platform/entities/EntityLink.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void EnemyInfo_PlanetView_MBeh::SetIsDead(bool isDead) { _icon->color = isDead ? _color_Dead : _color_Alive; }
 

@@ -2,7 +2,7 @@
 
 #include "base/views/TimelineDirectorExtensions.h"
 #include "platform/tween/Tween.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 using TimelineDirectorExtensions::PlaceAtNormalized;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/factories/CreateEntList.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "platform/tween/Ease.h"
 #include "schema/Contexts.h"
@@ -12,7 +13,7 @@ class TimelineDirector;
 
 // Closes a boss's hands on the hero, a step for each tap, and kills him with the last. The hands' timeline has a track
 // and a clip named "Hands_Normalized": the hands reach the hero where that clip ends, and the strike follows.
-class BossHands_MBeh : public Behaviour {
+class BossHands_MBeh : public GameBehaviour {
 public:
     Ref<ProviderGameEnt_Base_MBeh> _gameEntProvider;  // Of the boss.
     float _moveSec = 0;                               // Game time for one step.

@@ -4,7 +4,7 @@
 #include "base/wiring/GameObjProvider.h"
 #include "platform/entities/EntityLink.h"
 #include "platform/time/Clock.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 // A long frame moves the hero no further than this much game time would.

@@ -2,12 +2,13 @@
 // Distances are scene units.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/scene/SceneObject.h"
 #include "schema/Contexts.h"
 
 // Lets the hero fall while the game is active or a win is playing out. It moves the scene object itself, so the
 // entity's Tr_PosLocal keeps its old value.
-struct PlayerMover_MBeh : Behaviour {
+struct PlayerMover_MBeh : GameBehaviour {
     Ref<SceneObject> _playerTr;  // Linked to the hero's entity.
     FIELDS(_playerTr)
 
@@ -17,7 +18,7 @@ struct PlayerMover_MBeh : Behaviour {
     void Update() override;
 };
 
-struct PlayerStartPos_MBeh : Behaviour {
+struct PlayerStartPos_MBeh : GameBehaviour {
     Ref<SceneObject> _posIntro;
     Ref<SceneObject> _posGame;  // For the scene's author; the hero is never put there.
     FIELDS(_posIntro, _posGame)
@@ -26,6 +27,6 @@ struct PlayerStartPos_MBeh : Behaviour {
 };
 
 // Its own place is the level's root, by which enemies and dashes are laid out.
-struct GamePosRoot_MBeh : Behaviour {
+struct GamePosRoot_MBeh : GameBehaviour {
     void OnCreate() override;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/localization/Localization.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 
 namespace engine::ui {
@@ -19,7 +20,7 @@ struct IStringFormat {
     virtual std::string StringFormat(const std::string& str) = 0;
 };
 
-struct StringFormat_Base_MBeh : Behaviour, IStringFormat {};
+struct StringFormat_Base_MBeh : GameBehaviour, IStringFormat {};
 
 struct StringFormat_Int32_MBeh : StringFormat_Base_MBeh {
     Ref<IProvider<int>> _provider;

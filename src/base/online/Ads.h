@@ -5,16 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "base/wiring/Entries.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Behaviour.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 #include "schema/Services.h"
 
 namespace engine::kits {
 struct AdError;
 }  // namespace engine::kits
 
-class AdService_MBeh : public Behaviour, public IAdService {
+class AdService_MBeh : public GameBehaviour, public IAdService {
 public:
     // The reasons for which it mutes the sound.
     static constexpr char Rewarded[] = "Rewarded";

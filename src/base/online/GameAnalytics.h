@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/online/KitStartup.h"
+#include "base/wiring/Entries.h"
 #include "platform/core/Format.h"
 #include "platform/kits/AnalyticsKits.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 #include "schema/SystemBases.h"
 
-class AnalyticsService_MBeh : public Behaviour, public IAnalyticsService {
+class AnalyticsService_MBeh : public GameBehaviour, public IAnalyticsService {
 public:
     Ref<SocialSdk_Init_MBeh> _social;
     Ref<AttributionSdk_Init_MBeh> _attribution;

@@ -4,14 +4,17 @@
 #include "platform/core/Log.h"
 #include "platform/kits/AnalyticsKits.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void SocialSdk_Init_MBeh::Init() {
     kits::Social& kit = kits::Social::current();
     if (kit.isInitialized()) {
         kit.ActivateApp();
     } else {
-        kit.Initialize(&InitCallback, &OnHideGame);
+        // The kit outlives a run; once this behaviour is gone there is no game of its to pause.
+        kit.Initialize(&InitCallback, [self = Ref(this)](bool isGameShown) {
+            if (self) self->OnHideGame(isGameShown);
+        });
     }
 }
 

@@ -1,10 +1,11 @@
 // Behaviours that start the analytics kits.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/scene/Behaviour.h"
 #include "schema/UsingEngine.h"
 
-class SocialSdk_Init_MBeh : public Behaviour {
+class SocialSdk_Init_MBeh : public GameBehaviour {
 public:
     // Initialises the kit if need be, and tells it that the game is in use.
     void Init();
@@ -14,7 +15,7 @@ protected:
 
 private:
     static void InitCallback();
-    static void OnHideGame(bool isGameShown);
+    void OnHideGame(bool isGameShown);
 };
 
 struct AttributionSdk_Init_MBeh : Behaviour {

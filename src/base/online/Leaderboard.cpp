@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/kits/GameServices.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The board of best scores, kept by the game-services client.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/scene/Behaviour.h"
 #include "schema/Services.h"
 
@@ -10,7 +11,7 @@ struct Leaderboard_Null_Service : Object, ILeaderboardService {
     void Send_BestScore(int) override {}
 };
 
-class LeaderboardService : public Behaviour, public ILeaderboardService {
+class LeaderboardService : public GameBehaviour, public ILeaderboardService {
 public:
     void Show_Ui() override;
     void Send_BestScore(int score) override;

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "base/config/KeyValueRows.h"
+#include "base/wiring/Entries.h"
 #include "platform/animation/cameras/Shakes.h"
 #include "platform/animation/cameras/VirtualCamera.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
-class EngineCamService : public Behaviour, public ICameraService {
+class EngineCamService : public GameBehaviour, public ICameraService {
 public:
     bool _isDebugLog = false;
     std::vector<Ref<TargetGroup>> _targetGroups;
@@ -38,7 +39,7 @@ private:
     std::map<std::string, Ref<VirtualCamera>> _cams;
 };
 
-struct RegisterVirtualCamToService : Behaviour {
+struct RegisterVirtualCamToService : GameBehaviour {
     Ref<VirtualCamera> _cam;
     std::string _id;
     FIELDS(_cam, _id)
@@ -55,7 +56,7 @@ struct Cam_Game_MBeh : Behaviour {
     void Refresh(Contexts& contexts);
 };
 
-struct CamShakeService : Behaviour, ICamShakeService {
+struct CamShakeService : GameBehaviour, ICamShakeService {
     KvRows<KvShakeIdToImpulseSource> _impulseSources;
     std::string _debugShakeId;
     Vec3 _debugShakePos;

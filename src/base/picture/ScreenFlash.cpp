@@ -4,7 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Image.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void ScreenFlashService_MBeh::OnCreate() { RunningGame().Services.ScreenFlash = this; }
 

@@ -1,6 +1,7 @@
 // The flash of the whole screen that goes with a blow.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/scene/Behaviour.h"
 #include "schema/Services.h"
 
@@ -12,7 +13,7 @@ class Image;
 }  // namespace engine::ui
 
 // Flashes by an animator, whose clips decide the strength: it cannot be set from outside.
-struct ScreenFlashService_MBeh : Behaviour, IScreenFlashService {
+struct ScreenFlashService_MBeh : GameBehaviour, IScreenFlashService {
     Ref<ui::Image> _image;
     Ref<Animator> _anim;
     FIELDS(_image, _anim)

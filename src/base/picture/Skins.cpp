@@ -5,7 +5,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/ui/Image.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

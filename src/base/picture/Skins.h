@@ -6,6 +6,7 @@
 
 #include "base/config/ListAssets.h"
 #include "base/services/HelperService.h"
+#include "base/wiring/Entries.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Image;
 }  // namespace engine::ui
 
 // Refreshes when it is enabled, and from then on whenever GameSkin_Index is set.
-class RefreshGameSkinI : public Behaviour {
+class RefreshGameSkinI : public GameBehaviour {
 public:
     virtual void Refresh(Contexts& contexts, int colorIndex) = 0;
 

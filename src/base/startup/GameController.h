@@ -8,11 +8,12 @@
 #include <span>
 
 #include "base/config/GameConfig.h"
+#include "base/wiring/Entries.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerRun.h"
 #include "platform/entities/System.h"
 #include "platform/scene/Behaviour.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // The steps of start-up that name classes of later layers. The application fills them in before the first scene is
 // loaded; a step that is left empty is skipped.
@@ -41,7 +42,7 @@ private:
     Contexts& _contexts;
 };
 
-class GameController : public Behaviour {
+class GameController : public GameBehaviour {
 public:
     // Each owner of saved keys adds a handler that writes them. Raised on pause and quit, unless the save was just
     // reset.

@@ -1,7 +1,7 @@
 #include "base/views/ViewParents.h"
 
 #include "platform/scene/SingleInstance.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 Ref<ViewParents> ViewParents::Instance() { return SingleInstance<ViewParents>::Get(); }
 

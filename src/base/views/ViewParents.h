@@ -6,12 +6,13 @@
 #include <string>
 
 #include "base/config/KeyValueRows.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // Makes each of its objects the view of an entity with that ViewParentKey. A second one destroys its own object.
-class ViewParents : public Behaviour {
+class ViewParents : public GameBehaviour {
 public:
     ViewParentDict _viewParentEntries;
     FIELDS(_viewParentEntries)
@@ -45,7 +46,7 @@ private:
 };
 
 // Enters its object with the view-parent service, if the game has one.
-class ViewKey_Set_MBeh : public Behaviour {
+class ViewKey_Set_MBeh : public GameBehaviour {
 public:
     enum class Moment { OnCreate, OnEnable };
 

@@ -2,7 +2,7 @@
 
 #include "schema/RunningGame.h"
 
-void CfCmd_Game_Base::Run() { Run(RunningGame()); }
+void CfCmd_Game_Base::Run() { Run(RunningGameAccess::Get()); }
 
 void CfCmd_Extensions::Run(const CommandList& commands) {
     for (const Ref<CfCmd_Base_MBeh>& command : commands) command->Run();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/wiring/Entries.h"
 #include "platform/core/Error.h"
 #include "platform/scene/Behaviour.h"
 #include "schema/ValueTypes.h"
@@ -35,9 +36,9 @@ struct IGetSet {
     virtual void GetSet(T value) = 0;
 };
 
-struct ProviderGameEnt_Base_MBeh : Behaviour, IGameEntProvider {};
-struct ProviderIEntity_Base_MBeh : Behaviour, IProvider<IEntity*> {};
-struct Provider_String_Base_MBeh : Behaviour, IStringProvider {};
+struct ProviderGameEnt_Base_MBeh : GameBehaviour, IGameEntProvider {};
+struct ProviderIEntity_Base_MBeh : GameBehaviour, IProvider<IEntity*> {};
+struct Provider_String_Base_MBeh : GameBehaviour, IStringProvider {};
 struct GetSet_Single_Base_MBeh : Behaviour, IGetSet<float> {};
 
 // An override wins over the plain field beside it, also when it is only pinned.

@@ -2,11 +2,12 @@
 // listen on, and takes it back.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/entities/Entity.h"
-#include "platform/scene/Behaviour.h"
 #include "schema/UsingEngine.h"
 
-struct Sub_Ent_Base_MBeh : Behaviour {
+// A behaviour, so that what it runs is handed the game that it reads.
+struct Sub_Ent_Base_MBeh : GameBehaviour {
     virtual void Sub(IEntity& iEnt) = 0;
     virtual void UnSub(IEntity& iEnt) = 0;
 };

@@ -3,7 +3,7 @@
 #include "fight/Fighters.h"
 #include "platform/core/Random.h"
 #include "platform/time/Clock.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void PowerBar_Mover_MBeh::Update() {
     if (!IsMoving) return;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/core/Curve.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Presses.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 class PowerBar_Mover_MBeh : public Behaviour {
 public:
@@ -39,7 +40,7 @@ private:
 };
 
 // The game's input area.
-struct PlayerInput_MBeh : Behaviour, ui::IPointerDownHandler {
+struct PlayerInput_MBeh : GameBehaviour, ui::IPointerDownHandler {
     Ref<PowerBar_Mover_MBeh> _powerBarMover;
     FIELDS(_powerBarMover)
 

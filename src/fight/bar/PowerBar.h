@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/wiring/Entries.h"
 #include "fight/bar/Mover.h"
 #include "platform/ui/Image.h"
 
@@ -34,7 +35,7 @@ public:
 };
 
 // The bar of the game it was made for: the running game's, unless it is given another.
-class PowerBar_Service_MBeh : public Behaviour, public IPowerBarService {
+class PowerBar_Service_MBeh : public GameBehaviour, public IPowerBarService {
 public:
     PowerBar_Service_MBeh() = default;
     explicit PowerBar_Service_MBeh(Contexts& contexts) : _contexts(contexts) {}
@@ -59,7 +60,7 @@ private:
 };
 
 // Fits the bar to the current enemy: the stronger it is, the narrower the zones that hit.
-class PowerBar_MBeh : public Behaviour {
+class PowerBar_MBeh : public GameBehaviour {
 public:
     Ref<PowerBar_Mover_MBeh> _powerBarMover;
     FIELDS(_powerBarMover)

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/entities/EntityLink.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 using EntLinkList = std::vector<Ref<EntityLink>>;
 
 // The chain of the game it was made for: the running game's, unless it is given another.
-class CurMapService_MBeh : public Behaviour, public ICurMapService {
+class CurMapService_MBeh : public GameBehaviour, public ICurMapService {
 public:
     CurMapService_MBeh() = default;
     explicit CurMapService_MBeh(Contexts& contexts) : _contexts(contexts) {}

@@ -5,7 +5,7 @@
 #include "fight/flow/Outcome.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

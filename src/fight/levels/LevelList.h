@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/services/HelperService.h"
+#include "base/wiring/Entries.h"
 
 struct LevelGen_Level : ILevel {
     std::string _scenePath;
@@ -24,7 +25,7 @@ struct LevelGen_LevelBoss : ILevel {
     std::string ScenePath() const override { return _level.ScenePath(); }
 };
 
-struct LevelGenObj : Asset {
+struct LevelGenObj : GameAsset {
     int _debugLevelI = 0;
     std::vector<LevelGen_Level> _levels;
     std::vector<LevelGen_Level> _levelsAfter;  // These cycle once the regular levels are used up.

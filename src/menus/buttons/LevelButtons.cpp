@@ -6,7 +6,7 @@
 #include "menus/RewardedAd.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/View.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

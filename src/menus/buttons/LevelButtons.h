@@ -2,23 +2,26 @@
 #pragma once
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Controls.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
-class Button_Start_MBeh : public Behaviour {
+class Button_Start_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     FIELDS(_button)
 
-    static void OnButton();
+    void OnButton();
 
 private:
-    void OnStart() override { _button->onClick.Add(this, &OnButton); }
+    void OnStart() override {
+        _button->onClick.Add(this, [this] { OnButton(); });
+    }
 };
 
 // Lets a player who is stuck pass the level for an advertisement. It shows and hides the button's object, so it sits
 // on another one.
-class Button_SkipLevel_MBeh : public Behaviour {
+class Button_SkipLevel_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     FIELDS(_button)

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // Flips a setting and stores it at once. It shows a change made elsewhere only when it is next enabled.
-class SettingSwitch : public Behaviour {
+class SettingSwitch : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     // Either may be unset.
@@ -47,7 +48,7 @@ class Button_Vibrate : public SettingSwitch {
 // A language and the index of its option.
 using LangToInt_Kv = KV<Lang, int>;
 
-class Localize_Dropdown_MBeh : public Behaviour {
+class Localize_Dropdown_MBeh : public GameBehaviour {
 public:
     Ref<ui::Dropdown> _dropdown;
     std::vector<LangToInt_Kv> _langToI;  // A language without a row shows as the first option.
@@ -60,7 +61,7 @@ private:
 };
 
 // For developers: misses count as regular hits, until the game is closed. The button's image is green meanwhile.
-class Button_GodMode_MBeh : public Behaviour {
+class Button_GodMode_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     FIELDS(_button)

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "base/wiring/Commands.h"
-#include "schema/RunningGame.h"
+#include "base/wiring/Entries.h"
+#include "schema/Contexts.h"
 
-class CallToActionButton : public Behaviour, public IRefresh2 {
+class CallToActionButton : public GameBehaviour, public IRefresh2 {
 public:
     CommandList _callToActionCommands;
     CommandList _regularCommands;

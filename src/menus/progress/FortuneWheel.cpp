@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Navigation.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

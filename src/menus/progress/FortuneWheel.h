@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // One wedge of the board.
 struct FortuneWheel_Item_MBeh : Behaviour {
@@ -24,7 +25,7 @@ struct FortuneWheel_Item_MBeh : Behaviour {
 
 // The win depends on the board's angle alone: content has to put child i under the pointer at i steps about z.
 // Provides the last win.
-class FortuneWheel_MBeh : public Behaviour, public IProvider<int> {
+class FortuneWheel_MBeh : public GameBehaviour, public IProvider<int> {
 public:
     Ref<SceneObject> _board;  // Each child holds an item.
     Ref<ui::Button> _buttonAd;

@@ -6,7 +6,7 @@
 #include "menus/progress/Paging.h"
 #include "meta/Upgrades.h"
 #include "platform/core/Log.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

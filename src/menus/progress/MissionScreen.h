@@ -6,11 +6,12 @@
 
 #include "base/localization/LocalizedText.h"
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
 #include "platform/ui/PagedScroll.h"
 #include "platform/ui/Text.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // Author it inactive: its texts cannot be written before it has a mission.
 struct Ui_Achieve_Item_MBeh : Behaviour {
@@ -35,7 +36,7 @@ struct StringFormat_AchieveEnt_MBeh : StringFormat_Base_MBeh {
     std::string StringFormat(const std::string& str) override;
 };
 
-class Ui_Achieve_Window_MBeh : public Behaviour {
+class Ui_Achieve_Window_MBeh : public GameBehaviour {
 public:
     Ref<SceneObject> _page0;  // The other pages are copies of it. It stays, also with no mission left.
     Ref<ui::PagedScroll> _pagedScroll;

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "menus/progress/CallToActionButton.h"
 #include "menus/progress/Showings.h"
 #include "platform/ui/PagedScroll.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 class Shop_MBeh;
 
-class Shop_Item_MBeh : public Behaviour {
+class Shop_Item_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     Color _locked{0, 0, 0, 1};  // Of the icon.
@@ -42,7 +43,7 @@ private:
     IEquipInfo* _equipInfo = nullptr;  // The catalogue outlives every screen.
 };
 
-class Shop_MBeh : public Behaviour {
+class Shop_MBeh : public GameBehaviour {
 public:
     Ref<ui::Image> _buyInputBlocker;  // Takes the presses while the pages move.
     Ref<ui::Button> _buttonBuy;
@@ -104,7 +105,7 @@ private:
 };
 
 // Switches whether a helmet is drawn at random after each lost attempt.
-class Ui_Toggle_RandomHelmet_MBeh : public Behaviour {
+class Ui_Toggle_RandomHelmet_MBeh : public GameBehaviour {
 public:
     Ref<ui::Image> _icon;
     Color _colorOn{1, 1, 1, 1};

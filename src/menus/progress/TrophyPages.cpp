@@ -4,7 +4,7 @@
 
 #include "base/interface/Fitting.h"
 #include "menus/progress/Paging.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

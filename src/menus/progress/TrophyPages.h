@@ -6,6 +6,7 @@
 
 #include "base/localization/LocalizedText.h"
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "menus/progress/Showings.h"
 #include "platform/animation/Timeline.h"
 #include "platform/ui/PagedScroll.h"
@@ -28,7 +29,7 @@ private:
     std::optional<bool> _state;
 };
 
-class Ui_Trophies_Page_MBeh : public Behaviour {
+class Ui_Trophies_Page_MBeh : public GameBehaviour {
 public:
     Ref<TimelineDirector> _directorClaim;          // Has to end on the look of a claimed page.
     Ref<Ui_Trophies_ItemPart_MBeh> firstItemPart;  // The other slots are copies beside it.
@@ -57,7 +58,7 @@ private:
     std::optional<bool> _state;
 };
 
-class Ui_Trophies_MBeh : public Behaviour {
+class Ui_Trophies_MBeh : public GameBehaviour {
 public:
     Ref<SceneObject> _page0;  // The other pages are copies of it.
     Ref<ui::PagedScroll> _pagedScroll;
@@ -79,7 +80,7 @@ private:
 };
 
 // Calls for attention when there is a new part to see, or a trophy to combine.
-class Button_Trophies_MBeh : public Behaviour {
+class Button_Trophies_MBeh : public GameBehaviour {
 public:
     std::vector<Ref<SceneObject>> _hasFoldGObjs;
     CommandList _foldCommands;

@@ -6,7 +6,7 @@
 #include "meta/Upgrades.h"
 #include "platform/core/Format.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 // Hides the cards until the first level is won, and then lets a tutorial bring them in.
-class Ui_Equip : public Behaviour {
+class Ui_Equip : public GameBehaviour {
 public:
     Ref<SceneObject> _itemsParent;
     CommandList _tutCommands;
@@ -21,7 +22,7 @@ private:
     void OnEnable() override;
 };
 
-class Ui_EquipItem_MBeh : public Behaviour {
+class Ui_EquipItem_MBeh : public GameBehaviour {
 public:
     Equip_Group _equipGroup = Equip_Group::Undefined;
     Ref<SceneObject> _active;  // While the catalogue has a look for the next level.
@@ -52,7 +53,7 @@ private:
     void ShowLevel(Contexts& contexts);
 };
 
-class Button_EquipBuy_MBeh : public Behaviour {
+class Button_EquipBuy_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _button;
     Ref<Ui_EquipItem_MBeh> _equipItem;

@@ -6,7 +6,7 @@
 #include "menus/RewardedAd.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Navigation.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void CoinsForAd_MBeh::OnCreate() {
     _btnAd->onClick.Add(this, [this] { OnBtn_Ad(); });

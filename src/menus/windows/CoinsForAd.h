@@ -4,10 +4,11 @@
 #include <string>
 
 #include "base/wiring/Commands.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 
-class CoinsForAd_MBeh : public Behaviour {
+class CoinsForAd_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _btnAd;
     std::string _coins_Format = "+{0}";

@@ -3,11 +3,11 @@
 #include "base/ids/UiIds.h"
 #include "base/localization/Localization.h"
 #include "platform/kits/Web.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void GDPR_Window_MBeh::OnCreate() {
     _toggleAccept->valueChanged.Add(this, [this](bool value) { Refresh(RunningGame(), value); });
-    _btnOk->onClick.Add(this, &Accept);
+    _btnOk->onClick.Add(this, [this] { Accept(); });
 }
 
 void GDPR_Window_MBeh::OnEnable() {

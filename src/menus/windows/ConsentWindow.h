@@ -2,13 +2,14 @@
 #pragma once
 
 #include "base/localization/LangIds.h"
+#include "base/wiring/Entries.h"
 #include "platform/ui/Controls.h"
 #include "schema/UsingEngine.h"
 
 class Contexts;
 
 // OK works only while the box is ticked. The consent reaches the store with the next save.
-class GDPR_Window_MBeh : public Behaviour {
+class GDPR_Window_MBeh : public GameBehaviour {
 public:
     Ref<ui::Toggle> _toggleAccept;
     Ref<ui::Button> _btnOk;
@@ -19,7 +20,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    static void Accept();
+    void Accept();
 
     bool _isAccept = false;  // The tick has been reported in this showing.
 };

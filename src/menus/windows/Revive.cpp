@@ -4,7 +4,7 @@
 #include "fight/flow/Outcome.h"
 #include "menus/RewardedAd.h"
 #include "platform/core/Log.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void ReviveWindow_MBeh::Init() {
     _isInit = true;

@@ -3,13 +3,14 @@
 // hero may die in slow motion.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "base/wiring/Snapshots.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
-class ReviveWindow_MBeh : public Behaviour {
+class ReviveWindow_MBeh : public GameBehaviour {
 public:
     float _timerSec = 10;
     float _showCancel_Sec = 3;

@@ -7,7 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Navigation.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace {
 

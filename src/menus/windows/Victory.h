@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "base/wiring/Entries.h"
 #include "platform/animation/Timeline.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 #include "schema/Contexts.h"
 
-class VictoryWindow_MBeh : public Behaviour {
+class VictoryWindow_MBeh : public GameBehaviour {
 public:
     Ref<ui::Button> _btn_Ok;  // Content also makes it a back button; that is what closes the window.
     Ref<ui::Button> _btn_Rewarded;

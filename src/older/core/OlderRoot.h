@@ -2,6 +2,7 @@
 // "Dev_Test", where behaviours find each other as they start.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "platform/scene/SceneObject.h"
 #include "schema/UsingEngine.h"
 
@@ -24,7 +25,7 @@ namespace CreationOrder {
 enum : int { Controllers = -4, ShopData, StartManager, Model };
 }
 
-struct ElementScript : Behaviour {};
+struct ElementScript : GameBehaviour {};
 
 class View : public ElementScript {
 public:

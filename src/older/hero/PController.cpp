@@ -14,7 +14,7 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/time/Clock.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace older {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Controls.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 namespace older {
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/wiring/Entries.h"
 #include "older/core/OlderRoot.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Slider;
 namespace older {
 
 // The loading screen, with which the older game begins.
-class LevelLoader : public Behaviour {
+class LevelLoader : public GameBehaviour {
 public:
     Ref<ui::Slider> _progress;
     FIELDS(_progress)

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/kits/Haptics.h"
 #include "platform/scene/SceneObject.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct CfCmd_Service_Audio_PlayUiSound : CfCmd_Game_Base {
     std::string _soundId;

@@ -14,7 +14,7 @@ struct EventSubscription : SubscriptionBaseOf<Response>, Response {
     void Sub(IEntity& iEnt) override {
         auto* entity = dynamic_cast<typename Response::Ent*>(&iEnt);
         if (!entity) throw Error(this->Describe() + " was given an entity of another context");
-        this->ListenOn(*entity);
+        this->ListenOn(this->RunningGame(), *entity);
     }
     void UnSub(IEntity& /*iEnt*/) override { this->StopListening(); }
 };

@@ -3,9 +3,10 @@
 
 #include "base/wiring/Commands.h"
 #include "base/wiring/EntityActions.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "platform/ui/Controls.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct CommandHost : Behaviour {
     CommandList _commands;
@@ -75,7 +76,7 @@ struct OnEnt_BeforeUnlink_Commands_MBeh : CommandHost, IBeforeUnlink {
     void BeforeUnlink(Contexts&, GameEntity&) override { RunCommands(); }
 };
 
-struct ActionHost : Behaviour {
+struct ActionHost : GameBehaviour {
     EntActionList _entActions;
     FIELDS(_entActions)
 

@@ -6,7 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/Image.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void ScorePointFxListener::Handle(GameEntity& /*entity*/, const Component& points) {
     _target->text = Format(points.Value > 0 ? "+{0}" : "-{0}", std::abs(int64_t{points.Value}));
@@ -24,7 +24,7 @@ void ColorMeterUi_MBeh::OnEnable() {
 }
 
 void ColorMeterUi_MBeh::Handle(GameEntity& entity, const Component& /*score*/) {
-    if (entity.isPlayer()) Draw(RunningGame());
+    if (entity.isPlayer()) Draw(contexts());
 }
 
 void ColorMeterUi_MBeh::Draw(Contexts& contexts) {
@@ -57,7 +57,7 @@ void OnTriggerTimerEntId_TriggerTimer_Base_MBeh::BeforeUnlink(Contexts& contexts
 }
 
 void OnTriggerTimerEntId_TriggerTimer_Base_MBeh::Handle(GameEntity& /*entity*/, const Component& timer) {
-    TrigEntity* trigger = RunningGame().trig.GetEntityWithId(timer.Id_TrigEnt);
+    TrigEntity* trigger = contexts().trig.GetEntityWithId(timer.Id_TrigEnt);
     if (!trigger || !trigger->hasTrigger_Timer()) return;
     UnsubscribeTimer();
     SubscribeTimer(*trigger);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/config/KeyValueRows.h"
+#include "base/wiring/Entries.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Layout.h"
@@ -65,7 +66,7 @@ struct OnTriggerTimerEntId_TriggerTimer_Text_MBeh : OnTriggerTimerEntId_TriggerT
 };
 
 // The label's own text is the pattern.
-struct Text_LevelI_MBeh : Behaviour {
+struct Text_LevelI_MBeh : GameBehaviour {
     int _offset = 0;
     Ref<ui::Text> _text;
     FIELDS(_offset, _text)
@@ -77,7 +78,7 @@ private:
     std::string _initText;
 };
 
-struct Text_Rating_MBeh : Behaviour {
+struct Text_Rating_MBeh : GameBehaviour {
     Ref<ui::Text> _text;
     FIELDS(_text)
 
@@ -95,7 +96,7 @@ private:
     void OnEnable() override;
 };
 
-struct OnAwake_DevMenu_ShowHide_MBeh : Behaviour {
+struct OnAwake_DevMenu_ShowHide_MBeh : GameBehaviour {
     std::vector<Ref<SceneObject>> _devMenuGObjs;
     FIELDS(_devMenuGObjs)
 

@@ -15,7 +15,8 @@ public:
 
     virtual ~SubscriptionList() = default;
 
-    void ListenOn(Ent& entity) {
+    // Each subscription listens in the game of the behaviour that it is.
+    void ListenOn(Contexts& /*contexts*/, Ent& entity) {
         _entListen = entity;
         // The commands of a first call may end the listening before the later subscriptions have begun.
         ForEachSub([&](Subscription& sub) {

@@ -5,10 +5,11 @@
 //     what it then does   a class derived from Listening<Event> (Responses.h)
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "platform/core/Log.h"
+#include "schema/Contexts.h"
 #include "schema/EntityIds.h"
-#include "schema/RunningGame.h"
 
 // Listens to one change event, on one entity at a time.
 template <class Tag>
@@ -18,10 +19,12 @@ public:
     using Component = typename Tag::Component;
     static constexpr ChangeEventKind kKind = Tag::kKind;
 
-    void ListenOn(Ent& entity) {
+    // The game is the one whose entity it listens on, which its handler is handed as contexts().
+    void ListenOn(Contexts& contexts, Ent& entity) {
         StopListening();
         entity.template AddListener<Tag>(this);
         _entListen = entity;
+        _contexts = &contexts;
         _isListening = true;
     }
 
@@ -53,6 +56,12 @@ public:
 protected:
     virtual void Handle(Ent& entity, const Component& component) = 0;
 
+    // The game of the entity listened on, set by ListenOn.
+    [[nodiscard]] Contexts& contexts() const {
+        if (!_contexts) throw Error("The listener was never given a game");
+        return *_contexts;
+    }
+
 private:
     void OnEvent(Ent& entity, const Component& component) final {
         // An announcement that is under way still reaches a listener that has just stopped.
@@ -62,6 +71,7 @@ private:
     }
 
     KeptEntity<Ent> _entListen;
+    Contexts* _contexts = nullptr;  // Contexts outlive every scene.
     bool _isListening = false;
 };
 
@@ -72,7 +82,7 @@ protected:
     void Begin(Contexts& contexts, GameEntity* /*linked*/) {
         auto& carrier = contexts.Of<typename Listener::Ent>().CreateEntity();
         _carrier = carrier;
-        this->ListenOn(carrier);
+        this->ListenOn(contexts, carrier);
     }
     void End() {
         if (auto* carrier = std::exchange(_carrier, {}).get()) carrier->isDestroy(true);
@@ -86,8 +96,8 @@ private:
 template <class Listener>
 class OnLinkedEntity : public Listener {
 protected:
-    void Begin(Contexts& /*contexts*/, GameEntity* linked) {
-        this->ListenOn(*linked);
+    void Begin(Contexts& contexts, GameEntity* linked) {
+        this->ListenOn(contexts, *linked);
         this->CatchUp();
     }
     void End() { this->StopListening(); }
@@ -105,7 +115,7 @@ protected:
 };
 
 template <class Source>
-class WhileEnabled : public Behaviour, public Source {
+class WhileEnabled : public GameBehaviour, public Source {
 protected:
     void OnEnable() override { this->Begin(RunningGame(), nullptr); }
     void OnDisable() override { this->End(); }
@@ -113,7 +123,7 @@ protected:
 
 // Hooks reach only the root object of a view.
 template <class Source>
-class WhileLinked : public Behaviour, public Source, public IAfterLink, public IBeforeUnlink {
+class WhileLinked : public GameBehaviour, public Source, public IAfterLink, public IBeforeUnlink {
 public:
     void AfterLink(Contexts& contexts, GameEntity& entity) override {
         this->End();  // A reused view may be told twice: by its relay, and by the view service.

@@ -1,6 +1,6 @@
 #include "wiring/events/PoolHooks.h"
 
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 void OnBeforeAcquire_AfterLink_MBeh::OnBeforeAcquire() {
     Contexts& contexts = RunningGame();

@@ -2,19 +2,20 @@
 #pragma once
 
 #include "base/views/ViewPool.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "platform/animation/Animator.h"
 #include "wiring/snapshots/SnapshotKinds.h"
 
 // The relays pass a pool moment on to the link hooks of their own object, with the provider's entity.
-struct OnBeforeAcquire_AfterLink_MBeh : Behaviour, IBeforeAcquire {
+struct OnBeforeAcquire_AfterLink_MBeh : GameBehaviour, IBeforeAcquire {
     Ref<ProviderGameEnt_Base_MBeh> _providerEnt;
     FIELDS(_providerEnt)
 
     void OnBeforeAcquire() override;
 };
 
-struct OnBeforeRelease_BeforeUnlink_MBeh : Behaviour, IBeforeRelease {
+struct OnBeforeRelease_BeforeUnlink_MBeh : GameBehaviour, IBeforeRelease {
     Ref<ProviderGameEnt_Base_MBeh> _providerEnt;
     FIELDS(_providerEnt)
 

@@ -61,7 +61,7 @@ struct OnShoot_EntActions_MBeh : Reaction<RunActions<ShootEvent>> {};
 struct OnShootPrepare_EntActions_MBeh : Reaction<RunActions<Shoot_PrepareEvent>> {};
 
 class OnView_State_RendererEnabled_EntActions_MBeh : public Reaction<ChooseActions<View_State_RendererEnabledEvent>> {
-    void Handle(GameEntity& entity, const Component& enabled) override { RunFor(RunningGame(), enabled.Value, entity); }
+    void Handle(GameEntity& entity, const Component& enabled) override { RunFor(contexts(), enabled.Value, entity); }
 };
 
 // Acts on the provider's entity when a round begins or ends.

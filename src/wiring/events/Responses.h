@@ -67,7 +67,7 @@ struct RunActions : Listening<Tag> {
 
 protected:
     void Handle(GameEntity& entity, const typename Tag::Component&) override {
-        EntityActionExtensions::Run(_entActions, RunningGame(), entity);
+        EntityActionExtensions::Run(_entActions, this->contexts(), entity);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "base/wiring/GameObjProvider.h"
 #include "base/wiring/Providers.h"
 #include "platform/entities/EntityLink.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct ProviderGameEntChoose : ProviderGameEnt_Base_MBeh {
     enum class GameEnt { Undefined, CurPlayerEnt, StaticPlayerEnt, CurEnemy };

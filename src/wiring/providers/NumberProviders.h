@@ -1,22 +1,23 @@
 // Providers of numbers from the game's state and configuration.
 #pragma once
 
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "fight/EntityLookups.h"
 #include "meta/Upgrades.h"
 #include "platform/graphics/Material.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
-struct ProviderInt32_PlayerCoins_MBeh : Behaviour, IProvider<int> {
+struct ProviderInt32_PlayerCoins_MBeh : GameBehaviour, IProvider<int> {
     int Get() override { return StaticPlayer(RunningGame()).coins().Value; }
 };
 
-struct ProviderInt32_CoinsCollectedInThisLevel_MBeh : Behaviour, IProvider<int> {
+struct ProviderInt32_CoinsCollectedInThisLevel_MBeh : GameBehaviour, IProvider<int> {
     int Get() override { return RunningGame().gameState.coins_CollectedInThisLevel().Value; }
 };
 
 // The price of the next helmet, which rises with the number already unlocked.
-struct ProviderInt32_CurHelmetPrice_MBeh : Behaviour, IProvider<int> {
+struct ProviderInt32_CurHelmetPrice_MBeh : GameBehaviour, IProvider<int> {
     int Get() override {
         Contexts& contexts = RunningGame();
         const size_t unlocked = contexts.gameState.unlockedHelmets().Indexes->size();
@@ -25,7 +26,7 @@ struct ProviderInt32_CurHelmetPrice_MBeh : Behaviour, IProvider<int> {
 };
 
 // The price of a group's next level, as its upgrade card shows it: 0 while an advertisement pays for that level.
-struct ProviderInt32_EquipPrice_MBeh : Behaviour, IProvider<int> {
+struct ProviderInt32_EquipPrice_MBeh : GameBehaviour, IProvider<int> {
     Equip_Group _equipGroup = Equip_Group::Undefined;
     FIELDS(_equipGroup)
 
@@ -37,7 +38,7 @@ struct ProviderInt32_EquipPrice_MBeh : Behaviour, IProvider<int> {
     }
 };
 
-struct ProviderInt32_MinotaurOpenAtLevelI_MBeh : Behaviour, IProvider<int> {
+struct ProviderInt32_MinotaurOpenAtLevelI_MBeh : GameBehaviour, IProvider<int> {
     int Get() override { return RunningGame().Services.Config->Minotaur_OpenAtLevelI(); }
 };
 

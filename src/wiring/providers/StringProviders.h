@@ -5,11 +5,12 @@
 #include <string>
 
 #include "base/util/ValueHelpers.h"
+#include "base/wiring/Entries.h"
 #include "base/wiring/Providers.h"
 #include "fight/EntityLookups.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "schema/RunningGame.h"
+#include "schema/Contexts.h"
 
 struct ProviderString_Format_Int32_MBeh : Behaviour, IStringProvider {
     std::string _stringFormat = "{0}";
@@ -28,7 +29,7 @@ struct ProviderString_Format_Single_MBeh : Behaviour, IStringProvider {
 };
 
 // The resource id of the hero's look.
-struct ProviderString_PlayerViewRes_MBeh : Behaviour, IStringProvider {
+struct ProviderString_PlayerViewRes_MBeh : GameBehaviour, IStringProvider {
     std::optional<std::string> Get() override { return StaticPlayer(RunningGame()).player_ViewRes().Value; }
 };
 
