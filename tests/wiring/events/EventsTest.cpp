@@ -187,6 +187,35 @@ TEST_F(EventsTest, AReactionCatchesUpAtLinkAndEndsAtUnlink) {
     }
 }
 
+TEST_F(EventsTest, AReactionActsInTheGameOfTheEntityItWasLinkedTo) {
+    // Notes the game that it is handed.
+    struct GameOfAction : EntAction_Base_MBeh {
+        void Act(Contexts& contexts, GameEntity& /*ent*/) override { PerRun<Contexts*>() = &contexts; }
+    };
+    TypeRegistry::current().Add<GameOfAction>("GameOfAction");
+    const char* wirings[] = {
+        R"({"type": "OnDeadType_Switch_EntActions_MBeh", "_entActions": {"Explode": [{"type": "GameOfAction"}]}})",
+        R"({"type": "OnPlayerScoreState_Switch_EntActions_MBeh", "_entActions_Max": [{"type": "GameOfAction"}]})",
+        R"({"type": "OnView_State_RendererEnabled_EntActions_MBeh", "_entActionsTrue": [{"type": "GameOfAction"}]})",
+        R"({"type": "OnDead_EntActions_MBeh", "_entActions": [{"type": "GameOfAction"}]})",
+    };
+    for (const char* wiring : wirings) {
+        SCOPED_TRACE(wiring);
+        Contexts own;
+        GameEntity& entity = own.game.CreateEntity();
+        entity.ReplaceDead_Type("Explode");
+        entity.ReplacePlayer_ScoreState(PlayerScoreState::Max);
+        entity.ReplaceView_State_RendererEnabled(true);
+        entity.isDead(true);
+        PerRun<Contexts*>() = nullptr;
+
+        const auto reaction = Place(wiring)->Get<IAfterLink>();
+        reaction->AfterLink(own, entity);  // Which catches up with the present value.
+        EXPECT_EQ(PerRun<Contexts*>(), &own);
+        dynamic_cast<IBeforeUnlink&>(*reaction).BeforeUnlink(own, entity);
+    }
+}
+
 TEST_F(EventsTest, AViewToldTwiceByItsRelayStillHearsEachEventOnce) {
     const auto view = Place(R"({"type": "OnBeforeAcquire_AfterLink_MBeh", "_providerEnt": {"type": "Subject"}},
         {"type": "OnEnt_Size_Commands_MBeh", "_commands": [$s]},
