@@ -632,6 +632,7 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
         {kShopFile, whole.substr(0, whole.size() - 1), 5000, 4},
         {kShopFile, whole.substr(0, whole.find("true, true, true")), 5000, 0},
         {kShopFile, R"({"coinsCount": 5000, # "helmetsLists": [[true, true]]})", 5000, 0},
+        {kShopFile, R"({"coinsCount": 5000, "helmetsList": [[true, true]]})", 5000, 0},
         {kShopFile,
          "{\"coinsCount\": 5\0"
          "999, \"helmetsLists\": [[true, true]]}"s,

@@ -62,8 +62,15 @@ public:
         return index < flags.size() && Flag(&flags[index], key);
     }
 
-    // True when a copy was kept now, and the file should be written anew with what was read.
-    bool KeepCopyIfFaulty() { return !_faults.empty() && _file.KeepCopy(_text, _faults); }
+    // True when a copy was kept now, and the file should be written anew with what was read. The file is written
+    // with its own keys alone, so any other (a key damaged in one byte, say) would be lost without the copy.
+    bool KeepCopyIfFaulty(std::initializer_list<std::string_view> keys) {
+        for (const auto& [key, value] : _object.items()) {
+            if (std::ranges::find(keys, key) == keys.end())
+                _faults.push_back(ExcerptOfKey('"' + key + '"') + " (not a value of this file)");
+        }
+        return !_faults.empty() && _file.KeepCopy(_text, _faults);
+    }
 
 private:
     const ReadJson* Find(const char* key) const {
@@ -172,7 +179,10 @@ void InforamationManager::LoadShopInfo() {
     // The first helmet is free; another is worn only while it is owned.
     shop->Wear(values->Int("currentListIndex"), values->Int("currentHelmetIndex"));
     if (!shop->Owns(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
-    if (values->KeepCopyIfFaulty()) SaveShopInfo();
+    if (values->KeepCopyIfFaulty(
+            {"coinsCount", "randomStartSelect", "currentListIndex", "currentHelmetIndex", "helmetsLists"})) {
+        SaveShopInfo();
+    }
 }
 
 void InforamationManager::LoadOptionsInfo() {
@@ -182,7 +192,7 @@ void InforamationManager::LoadOptionsInfo() {
 
     options->isSoundActive = values->Flag("sound");
     options->isMussicActive = values->Flag("music");
-    if (values->KeepCopyIfFaulty()) SaveOptionsInfo();
+    if (values->KeepCopyIfFaulty({"sound", "music"})) SaveOptionsInfo();
 }
 
 void InforamationManager::SaveShopInfo() {

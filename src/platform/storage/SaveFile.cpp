@@ -117,14 +117,13 @@ std::string SaveFile::Unread(std::string_view key, std::string_view value, bool 
 std::string SaveFile::Rest(std::string_view text, const WrittenObject& written) {
     const std::size_t stop = *written.stop;
     const std::string place = PlaceIn(text, stop);
-    const bool isCut = stop >= text.size();
     if (written.stoppedIn.empty()) {
         return fmt::format("all from {} on ({})", place,
-                           isCut ? "the file is cut short there" : "not JSON: " + Excerpt(text.substr(stop)));
+                           written.isCut ? "the file is cut short" : "not JSON: " + Excerpt(text.substr(stop)));
     }
     return fmt::format(
         "{} and all after it ({})", ExcerptOfKey(written.stoppedIn),
-        isCut ? "the file is cut short at " + place : place + " is not JSON: " + Excerpt(text.substr(stop)));
+        written.isCut ? "the file is cut short at " + place : place + " is not JSON: " + Excerpt(text.substr(stop)));
 }
 
 void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {

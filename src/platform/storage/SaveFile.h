@@ -116,7 +116,9 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
         };
     }
     SavedObject<Json> object;
+    bool isLastUnread = false;
     for (const WrittenMember& member : written.members) {
+        isLastUnread = true;
         std::string key;
         try {
             key = Json::parse(member.key).template get<std::string>();
@@ -131,6 +133,7 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
         try {
             Json value = Json::parse(member.value, inside);
             if (!value.is_discarded()) object.values[key] = std::move(value);
+            isLastUnread = false;
         } catch (const nlohmann::json::exception& error) {
             object.unread.push_back(Unread(member.key, member.value, false, &error));
         }
@@ -138,7 +141,16 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
     if (written.stop) {
         // What was written whole before the damage is kept; a file of which nothing is is no save.
         if (object.values.empty()) Unparsed(text, failedAt.value_or(*written.stop + 1));
-        object.unread.push_back(Rest(text, written));
+        const WrittenMember* last = written.members.empty() ? nullptr : &written.members.back();
+        if (last && isLastUnread && (last->value.starts_with('{') || last->value.starts_with('['))) {
+            // A bracket gained or lost makes the last value run on over the members after it, to the end: the
+            // damage is at that value, and all from it on is not read.
+            const WrittenObject damaged{.stop = static_cast<std::size_t>(last->value.data() - text.data()),
+                                        .stoppedIn = last->key};
+            object.unread.back() = Rest(text, damaged);
+        } else {
+            object.unread.push_back(Rest(text, written));
+        }
     } else if (object.unread.empty()) {
         Unparsed(text, failedAt.value_or(1));
     }

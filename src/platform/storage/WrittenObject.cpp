@@ -22,7 +22,9 @@ public:
         if (!Take('}')) {
             do {
                 WrittenMember member;
-                if (!Skip(&Splitter::SkipString, member.key)) return Stopped();
+                SkipSpaces();
+                const size_t start = _at;
+                if (!Skip(&Splitter::SkipString, member.key)) return Stopped({}, start);
                 if (!Take(':') || !Skip(&Splitter::SkipValue, member.value)) return Stopped(member.key);
                 _object.members.push_back(member);
             } while (Take(','));
@@ -97,9 +99,11 @@ private:
         return false;
     }
 
-    WrittenObject Stopped(std::string_view key = {}) {
-        _object.stop = _at;
+    // At `at`, or where the text stopped being read.
+    WrittenObject Stopped(std::string_view key = {}, std::optional<size_t> at = std::nullopt) {
+        _object.stop = at.value_or(_at);
         _object.stoppedIn = key;
+        _object.isCut = _at >= _text.size();
         return std::move(_object);
     }
 

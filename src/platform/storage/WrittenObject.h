@@ -19,6 +19,7 @@ struct WrittenObject {
     std::vector<WrittenMember> members;  // in the order written; where the text stops being an object, those before
     std::optional<std::size_t> stop;     // set where the text is no object: the offset at which it stops being one
     std::string_view stoppedIn;          // the key of the member at `stop`, when that key was whole
+    bool isCut = false;                  // whether the text ends within what stopped it
 };
 
 // Only the form of the object is checked: the braces, quotes, colons and commas between its members, and that each
