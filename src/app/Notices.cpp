@@ -36,6 +36,21 @@ Lang PlayersLang() {
     return lang == Lang::Ru || lang == Lang::Zh ? lang : Lang::Eng;
 }
 
+// A longer path would take the words past the card, which would then shrink them all: its middle gives way to "…",
+// and the whole of it is in the line on standard error.
+constexpr size_t kLongestPath = 40;  // characters
+
+std::string Shortened(const std::string& path) {
+    std::vector<size_t> characters;  // where each begins
+    for (size_t i = 0; i < path.size(); ++i) {
+        if ((static_cast<unsigned char>(path[i]) & 0xC0) != 0x80) characters.push_back(i);
+    }
+    if (characters.size() <= kLongestPath) return path;
+    constexpr size_t kHead = 12;
+    constexpr size_t kTail = kLongestPath - kHead - 1;
+    return path.substr(0, characters[kHead]) + "…" + path.substr(characters[characters.size() - kTail]);
+}
+
 struct Board {
     Ref<NoticeCard> card;
 };
@@ -66,8 +81,8 @@ void NoticeCard::Show() {
     title->text = LocalizeExtensions::Localize(wording.title, _shownIn);
     if (wording.words) {
         const bool isAside = notice.kind == Log::Notice::Kind::SetAside || notice.kind == Log::Notice::Kind::PartlyRead;
-        words->text =
-            Format(LocalizeExtensions::Localize(wording.words, _shownIn), isAside ? notice.keptAs : notice.file);
+        words->text = Format(LocalizeExtensions::Localize(wording.words, _shownIn),
+                             Shortened(isAside ? notice.keptAs : notice.file));
         line->text = notice.reason;
     } else {
         words->text = notice.line;

@@ -91,6 +91,29 @@ TEST_F(SavesTest, TheFolderIsHeldWhateverStandsAtItsLockAndOneThatCannotBeIsNotS
     EXPECT_EQ(state().coins, 0);
 }
 
+// A long path would shrink all the words of the notice to fit its card: the path gives way in its middle instead, and
+// stays whole on standard error.
+TEST_F(SavesTest, ALongPathInANoticeIsShortenedAndTheWordsAreNot) {
+    errorsExpected = true;
+    for (const size_t length : {67u, 200u}) {
+        std::string path = folder.path() + "/";
+        while (path.size() < length - 11) path += "Saves_of_Arvend/";
+        path.resize(length - 11);
+        path += "/prefs.json";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        Files::WriteAtomically(path, "{}");
+        options.engine.dataDir = path;
+        Log::StartCapture();
+        Launch();
+        driver->Step(2);
+        const std::string words = TextOf("Notice_Words");
+        EXPECT_THAT(words, HasSubstr("cannot lock the saves in " + path.substr(0, 12) + "…" +
+                                     path.substr(path.size() - 27) + " against"))
+            << length;
+        EXPECT_THAT(Log::TakeLines(), testing::Contains(HasSubstr(path))) << length;
+    }
+}
+
 // One value that cannot be read costs that value alone, and the player is told which.
 TEST_F(SavesTest, ValuesThatCannotBeReadAreNamedAndTheRestIsPlayed) {
     errorsExpected = true;

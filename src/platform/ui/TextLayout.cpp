@@ -30,14 +30,15 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
-// Chinese breaks between any two characters, except that punctuation stays with the text it belongs to.
+// Chinese breaks between any two characters, except that punctuation stays with the text it belongs to. Other text
+// breaks at its spaces, and after a hyphen or a slash, which lets a long path take several lines.
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kClosing = U"，。、！？：；）》」』】”’…,.!?:;)%";
     constexpr std::u32string_view kOpening = U"（《「『【“‘(";
     if (after == U' ') return false;
     if (before == U' ') return true;
     if (kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
-    return before == U'-' || IsIdeographic(before) || IsIdeographic(after);
+    return before == U'-' || before == U'/' || IsIdeographic(before) || IsIdeographic(after);
 }
 
 Typeface TypefaceFor(char32_t code, Ref<Font> font, GlyphSource& glyphs) {

@@ -39,6 +39,7 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndBetweenChineseCharacters) {
         {"a\r\n\nb", U"a||b"},
         {"abcdefg", U"abcde|fg"},
         {"ab-cdef", U"ab-|cdef"},
+        {"/ab/cdef/g", U"/ab/|cdef/|g"},
         {"Бей в центр", U"Бей в|центр"},
         {"一二三四五六", U"一二三四五|六"},
         {"一二三四五。六", U"一二三四|五。六"},
