@@ -86,6 +86,9 @@ void NoticeCard::Show() {
         line->text = notice.reason;
     } else {
         words->text = notice.line;
+        if (const size_t at = notice.file.empty() ? std::string::npos : words->text.find(notice.file);
+            at != std::string::npos)
+            words->text.replace(at, notice.file.size(), Shortened(notice.file));
         line->text.clear();
     }
 }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -111,6 +112,17 @@ TEST_F(SavesTest, ALongPathInANoticeIsShortenedAndTheWordsAreNot) {
                                      path.substr(path.size() - 27) + " against"))
             << length;
         EXPECT_THAT(Log::TakeLines(), testing::Contains(HasSubstr(path))) << length;
+
+        // And where the line itself is shown, in a long folder that holds a pipe in a journal's place.
+        const std::string journal = std::filesystem::path(path).parent_path() / "long/social.log";
+        std::filesystem::create_directories(std::filesystem::path(journal).parent_path());
+        mkfifo(journal.c_str(), 0644);
+        options.engine.dataDir = std::filesystem::path(journal).parent_path();
+        Launch();
+        driver->Step(2);
+        EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("Cannot write " + journal.substr(0, 12) + "…" +
+                                                      journal.substr(journal.size() - 27) + ":"))
+            << length;
     }
 }
 

@@ -28,7 +28,7 @@ struct Notice {
         PartlyRead,   // a copy of a file with values that cannot be read is kept aside; the rest is read
     };
     Kind kind = Kind::Error;
-    std::string file;    // what it is about: the file or the folder
+    std::string file;    // what it is about: the file or the folder; in an alert of no kind, where its line names it
     std::string keptAs;  // where a file that was set aside now is
     std::string reason;  // the cause as the system gave it, in English, where the words do not already say it all
     std::string line;    // the line on standard error, in English

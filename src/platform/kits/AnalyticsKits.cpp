@@ -29,7 +29,8 @@ public:
             Files::Append(_path, line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
         } catch (const Error& error) {
             // Play goes on without its statistics, and the player is told so once.
-            Log::Alert(fmt::format("{}. The game goes on without writing its events there.", error.what()));
+            Log::Alert(fmt::format("{}. The game goes on without writing its events there.", error.what()),
+                       {.file = _path});
             _path.clear();
         }
     }
