@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "play/PlayTest.h"
 
