@@ -2,13 +2,17 @@
 
 #include "app/AppTypes.h"
 #include "app/Notices.h"
+#include "app/SavedKeys.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "schema/RunningGame.h"
 
 Application::Application(const Options& options) : _engine(options.engine), _older(options.older) {
     RegisterAllTypes(TypeRegistry::current());
     ShowNotices(_engine);
+    // Before the store is read, so that what a damaged key held is named at the start.
+    if (std::optional<std::vector<std::string>> keys = SavedKeys()) Prefs::Declare(std::move(*keys));
 }
 
 void Application::Start() {

@@ -174,6 +174,50 @@ TEST_F(SavesTest, AListOrRecordInsideAValueThatCannotBeReadIsNamedAndKept) {
     }
 }
 
+// A key damaged in a byte is one that the game never asks for: what it held is named and kept in the copy, and the
+// next save leaves it out, so that it is named once.
+TEST_F(SavesTest, ADamagedKeyIsNamedKeptInTheCopyAndLeftOutOfTheNextSave) {
+    errorsExpected = true;
+    const std::string text =
+        R"({"Rubiea": 100, "Level_CurI": 4, "Gdpr_Accept": 1, "Mission_Level_1": "{\"IsComplete\":true,\"IsClaimed\":true}"})";
+    LaunchWithSave(text);
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("A copy of the file is kept as prefs.json.damaged"));
+    EXPECT_EQ(TextOf("Notice_Line"), R"(Not read: "Rubiea" (a key that the game does not keep))");
+    EXPECT_EQ(state().coins, 0);
+    EXPECT_EQ(state().level, 4);
+    Quit();
+    EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+    const auto saved = nlohmann::json::parse(Files::Read(folder / "prefs.json").value());
+    EXPECT_FALSE(saved.contains("Rubiea"));
+    EXPECT_TRUE(saved.contains("Mission_Level_1")) << "a mission's record is a key that the game keeps";
+
+    Launch();
+    driver->Step(2);
+    EXPECT_FALSE(IsVisible("Notice"));
+    EXPECT_EQ(state().level, 4);
+}
+
+// The copy is made once, as the file is read; a value found unreadable after it is still named, as held in that copy.
+TEST_F(SavesTest, TwoValuesThatCannotBeReadFoundAtDifferentMomentsAreBothNamed) {
+    errorsExpected = true;
+    const std::string text = R"({"Rubies": 7, "BestScore": 1e999, "UnlockedHelmets": "s\"Values\":[0,1,4]}"})";
+    LaunchWithSave(text);
+    driver->Step(2);
+    EXPECT_EQ(TextOf("Notice_Line"), R"(Not read: "BestScore" (a number too large to hold: 1e999))");
+    bot->Click("Notice_Close");
+    EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+    EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("prefs.json.damaged"));
+    EXPECT_EQ(TextOf("Notice_Line"), R"(Not read: "UnlockedHelmets" (not a list of integers))");
+    bot->Click("Notice_Close");
+    EXPECT_FALSE(IsVisible("Notice"));
+    EXPECT_EQ(state().coins, 7);
+    Quit();
+    EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged2"));
+}
+
 TEST_F(SavesTest, NoticesComeOneAfterTheOtherInThePlayersLanguageUntilDismissed) {
     errorsExpected = true;
     std::filesystem::create_directory(folder / "prefs.json");

@@ -22,6 +22,7 @@ inline constexpr char Best[] = "Best";
 inline constexpr char GameCount[] = "gameCount";
 inline constexpr char CoinCount[] = "coinCount";
 inline constexpr char StartBG[] = "StartBG";  // 0 asks the next load of the scene to open from behind a cover.
+inline constexpr const char* All[] = {Best, GameCount, CoinCount, StartBG};
 }  // namespace PrefKeys
 
 // One page of the shop.

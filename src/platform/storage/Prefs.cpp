@@ -1,8 +1,11 @@
 #include "platform/storage/Prefs.h"
 
 #include <fmt/core.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -18,9 +21,17 @@ using Json = nlohmann::json;
 
 constexpr double kWriteDelay = 0.5;
 
+// Apart from the store, so that a declaration that comes first reaches for neither the file nor the folder.
+struct Declaration {
+    std::optional<std::set<std::string, std::less<>>> keys;  // every key that the game keeps, once declared
+    bool isApplied = false;                                  // to a store that has been read
+};
+
 class Store {
 public:
-    Store() {
+    void ReadOnce() {
+        if (std::exchange(_isRead, true)) return;
+        PerRun<Declaration>().isApplied = true;
         const std::optional<std::string> text = _file.Read();
         if (!text) return;
         try {
@@ -31,11 +42,27 @@ public:
             _values = std::move(saved.values);
             for (const auto& [key, value] : _values.items()) _asRead.insert(key);
             _text = *text;
+            std::vector<std::string> unread = std::move(saved.unread);
+            DropUndeclared(unread);
             // What was read then soon replaces the file, and the copy keeps the rest.
-            if (!saved.unread.empty() && _file.KeepCopy(_text, saved.unread)) Changed();
+            if (!unread.empty() && _file.KeepCopy(_text, unread)) Changed();
         } catch (const Error& error) {
             _file.SetAside(error.what());
         }
+    }
+
+    // For a declaration that comes after the file was read.
+    void ApplyDeclaration() {
+        std::vector<std::string> unread;
+        DropUndeclared(unread);
+        if (!unread.empty() && _file.KeepCopy(_text, unread)) Changed();
+    }
+
+    // A key that the game uses but did not declare would be dropped from the file at the next start.
+    void CheckDeclared(std::string_view key) {
+        const auto& declared = PerRun<Declaration>().keys;
+        if (declared && !declared->contains(key) && _undeclaredUsed.insert(std::string(key)).second)
+            Log::Error(fmt::format("The saved key \"{}\" is used but not among the keys declared to the store", key));
     }
 
     [[nodiscard]] const Json* Find(std::string_view key) const {
@@ -81,6 +108,22 @@ public:
     }
 
 private:
+    // Nothing asks for a key that is not declared, so a member of the file under one (a key damaged in a byte) would
+    // lie there unseen: it is named as not read, and the next write leaves it out, as the copy keeps it.
+    void DropUndeclared(std::vector<std::string>& unread) {
+        const auto& declared = PerRun<Declaration>().keys;
+        if (!declared) return;
+        for (auto member = _values.begin(); member != _values.end();) {
+            if (declared->contains(member.key()) || !_asRead.contains(member.key())) {
+                ++member;
+                continue;
+            }
+            unread.push_back(ExcerptOfKey(Json(member.key()).dump()) + " (a key that the game does not keep)");
+            _asRead.erase(member.key());
+            member = _values.erase(member);
+        }
+    }
+
     void Changed() {
         _unsaved = true;
         if (!_writeAt) _writeAt = Clock::unscaledTime() + kWriteDelay;
@@ -88,18 +131,31 @@ private:
 
     SaveFile _file{"prefs.json"};
     Json _values = Json::object();
-    std::string _text;                           // as it was read
-    std::set<std::string, std::less<>> _asRead;  // the keys whose values are still those of the text
+    std::string _text;                                   // as it was read
+    std::set<std::string, std::less<>> _asRead;          // the keys whose values are still those of the text
+    std::set<std::string, std::less<>> _undeclaredUsed;  // said once each
     std::optional<double> _writeAt;
+    bool _isRead = false;
     bool _unsaved = false;
 };
 
-Store& store() { return PerRun<Store>(); }
+Store& store() {
+    Store& store = PerRun<Store>();
+    store.ReadOnce();
+    return store;
+}
+
+// Asked for or written by the game.
+Store& store(std::string_view key) {
+    Store& found = store();
+    found.CheckDeclared(key);
+    return found;
+}
 
 }  // namespace
 
 std::optional<int> Prefs::FindInt(std::string_view key) {
-    const Json* value = store().Find(key);
+    const Json* value = store(key).Find(key);
     if (!value) return std::nullopt;
     const std::optional<int> number = Int32Of(*value);
     if (!number) store().Unreadable(key, "a 32-bit integer");
@@ -107,7 +163,7 @@ std::optional<int> Prefs::FindInt(std::string_view key) {
 }
 
 std::optional<std::string> Prefs::FindString(std::string_view key) {
-    const Json* value = store().Find(key);
+    const Json* value = store(key).Find(key);
     if (!value) return std::nullopt;
     if (!value->is_string()) {
         store().Unreadable(key, "a text");
@@ -122,14 +178,19 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return FindString(key).value_or(std::string(fallback));
 }
 
-bool Prefs::Has(std::string_view key) { return store().Find(key) != nullptr; }
+bool Prefs::Has(std::string_view key) { return store(key).Find(key) != nullptr; }
 
-void Prefs::ReportUnreadable(std::string_view key, std::string_view expected) { store().Unreadable(key, expected); }
+void Prefs::ReportUnreadable(std::string_view key, std::string_view expected) { store(key).Unreadable(key, expected); }
 
-void Prefs::SetInt(std::string_view key, int value) { store().Set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { store().Set(key, value); }
-void Prefs::Delete(std::string_view key) { store().Delete(key); }
+void Prefs::SetInt(std::string_view key, int value) { store(key).Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { store(key).Set(key, value); }
+void Prefs::Delete(std::string_view key) { store(key).Delete(key); }
 void Prefs::DeleteAll() { store().DeleteAll(); }
+void Prefs::Declare(std::vector<std::string> keys) {
+    Declaration& declaration = PerRun<Declaration>();
+    declaration.keys.emplace(std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    if (declaration.isApplied) store().ApplyDeclaration();
+}
 void Prefs::Flush() { store().Flush(); }
 void Prefs::FlushIfDue() { store().FlushIfDue(); }
 

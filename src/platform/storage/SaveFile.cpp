@@ -1,6 +1,7 @@
 #include "platform/storage/SaveFile.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -54,11 +55,31 @@ void SaveFile::SetAside(std::string_view reason) {
 }
 
 bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& unread) {
-    if (_path.empty() || _copied) return false;
+    if (_path.empty()) return false;
+    if (_copied && *_copied == text) {
+        // The copy holds the value as it was read, but the player is still to hear of it.
+        std::vector<std::string> fresh;
+        for (const std::string& what : unread) {
+            if (std::ranges::find(_named, what) == _named.end()) fresh.push_back(what);
+        }
+        if (fresh.empty()) return true;
+        _named.insert(_named.end(), fresh.begin(), fresh.end());
+        const std::string list = ListOf(fresh);
+        Log::Alert(fmt::format("{}: not read: {}. The copy of the file that is kept as {} holds it as it was read, and "
+                               "the game goes on with the rest of it.",
+                               _path, list, _copyName),
+                   {.kind = Log::Notice::Kind::PartlyRead,
+                    .file = _name,
+                    .keptAs = std::filesystem::path(_copyName).filename().string(),
+                    .reason = "Not read: " + list});
+        return true;
+    }
     const std::string list = ListOf(unread);
     try {
         const std::string aside = Files::CopyAside(_path, text);
-        _copied = true;
+        _copied = std::string(text);
+        _copyName = aside;
+        _named = unread;
         Log::Alert(fmt::format("{}: not read: {}. A copy of the file is kept as {}, and the game goes on with the rest "
                                "of it.",
                                _path, list, aside),

@@ -45,8 +45,9 @@ public:
     [[nodiscard]] std::optional<std::string> Read();
     // For a text that Read gave, in which its reader found no save; `reason` says why.
     void SetAside(std::string_view reason);
-    // For a text that Read gave, of which these values could not be read. Once in a run, and true then: later
-    // values that cannot be read are in the same copy.
+    // For a text that Read gave, of which these values could not be read; true when a copy of that text is kept, so
+    // that it may be written over. Each text is copied once: a value found later in the same text is named as held in
+    // that copy, and one already named is not named again.
     bool KeepCopy(std::string_view text, const std::vector<std::string>& unread);
     // False when the write failed, or when the run may not write the file.
     bool Write(std::string_view text);
@@ -81,7 +82,10 @@ private:
     std::string _name;
     std::string _path;  // Empty when nothing may be written.
     bool _failing = false;
-    bool _copied = false;
+    // The text last copied aside, the copy's name and what has been named of it.
+    std::optional<std::string> _copied;
+    std::string _copyName;
+    std::vector<std::string> _named;
 };
 
 template <class Json>

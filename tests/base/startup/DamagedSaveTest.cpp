@@ -96,7 +96,11 @@ TEST_F(DamagedSave, NonsenseIsReportedAndPlaysLikeANewGame) {
 
 TEST_F(DamagedSave, TheLargestCountsNeverWrapAround) {
     BootWith(std::to_string(INT_MAX));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A copy of the file is kept as")));
+    // Each text that holds the number is named; the first has the copy made, the others are held in it.
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), HasSubstr("A copy of the file is kept as"));
+    for (size_t i = 1; i < errors.size(); ++i) EXPECT_THAT(errors[i], HasSubstr("prefs.json.damaged holds it"));
     EXPECT_GT(staticPlayer().power().Value, 0);
     const std::map<std::string, int> counts = Play();
     for (const auto& [key, count] : counts) EXPECT_GE(count, 0) << key;

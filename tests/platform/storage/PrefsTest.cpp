@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
@@ -64,9 +65,15 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsentAndACopyOfTheFileKeepsIt) {
 
     for (const char* key : {"text", "real", "huge", "list"}) EXPECT_EQ(Prefs::GetInt(key, 3), 3) << key;
     EXPECT_EQ(Prefs::GetString("whole", "none"), "none");
-    // One copy holds them all.
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(HasSubstr(R"("text" (not a 32-bit integer))"), HasSubstr("prefs.json.damaged"))));
+    // One copy holds them all, and each is named as it is found, once.
+    for (const char* key : {"text", "real", "whole"}) std::ignore = Prefs::FindInt(key);
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(AllOf(HasSubstr(R"("text" (not a 32-bit integer))"), HasSubstr("A copy of the file is kept as"),
+                          HasSubstr("prefs.json.damaged")),
+                    AllOf(HasSubstr(R"("real" (not a 32-bit integer))"), HasSubstr("prefs.json.damaged holds it")),
+                    HasSubstr(R"("huge" (not a 32-bit integer))"), HasSubstr(R"("list" (not a 32-bit integer))"),
+                    AllOf(HasSubstr(R"("whole" (not a text))"), HasSubstr("prefs.json.damaged holds it"))));
     EXPECT_EQ(Files::Read(file + ".damaged"), text);
     EXPECT_EQ(Files::Read(file), text);
 
@@ -76,6 +83,54 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsentAndACopyOfTheFileKeepsIt) {
     Restart();
     EXPECT_EQ(Prefs::GetString("Rubies"), "mine");
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged2"));
+}
+
+// A key damaged in a byte is a key that nothing asks for, and its value would lie in the file unseen.
+TEST_F(PrefsTest, AMemberUnderAKeyNotDeclaredIsNamedKeptInTheCopyAndLeftOutOfTheNextWrite) {
+    const std::string text = R"({"Rubies": 5, "Rubiea": 7, "Level": 2})";
+    // Declared before the file is read, and after.
+    for (const bool isReadFirst : {false, true}) {
+        SCOPED_TRACE(isReadFirst);
+        std::filesystem::remove(file + ".damaged");
+        RestartWithFile(text);
+        if (isReadFirst) {
+            EXPECT_EQ(Prefs::GetInt("Rubies"), 5);
+        }
+        Prefs::Declare({"Rubies", "Level", "Never written"});
+        EXPECT_EQ(Prefs::GetInt("Rubies"), 5);
+        EXPECT_EQ(Prefs::GetInt("Level"), 2);
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr(R"(not read: "Rubiea" (a key that the game does not keep))"),
+                                      HasSubstr("prefs.json.damaged"))));
+        EXPECT_EQ(Files::Read(file + ".damaged"), text);
+        StepSeconds(1);
+        EXPECT_EQ(nlohmann::json::parse(Files::Read(file).value()),
+                  nlohmann::json::parse(R"({"Rubies": 5, "Level": 2})"));
+    }
+    // So it is named once, not at every start.
+    Restart();
+    Prefs::Declare({"Rubies", "Level"});
+    EXPECT_EQ(Prefs::GetInt("Rubies"), 5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A key that the game uses and forgot to declare would be dropped at the next start: every test that plays fails on it.
+TEST_F(PrefsTest, AKeyUsedButNotDeclaredIsAnErrorOnceAndStillKeptInTheRun) {
+    Prefs::Declare({"Rubies"});
+    Prefs::SetInt("Rubies", 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const std::function<void()> uses[] = {
+        [] { Prefs::SetInt("Coins", 4); },
+        [] { std::ignore = Prefs::GetInt("Gems"); },
+        [] { std::ignore = Prefs::Has("Stars"); },
+        [] { Prefs::SetString("Name", "x"); },
+    };
+    for (const auto& use : uses) {
+        use();
+        use();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not among the keys declared to the store")));
+    }
+    EXPECT_EQ(Prefs::GetInt("Coins"), 4);
 }
 
 TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
