@@ -1,7 +1,9 @@
 #include "platform/storage/SaveFile.h"
 
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Json = nlohmann::json;
@@ -93,6 +95,37 @@ TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) 
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What is found unreadable later in a run is named as well; a text that another program wrote since has a copy of its
+// own, since the first copy does not hold it.
+TEST_F(SaveFileTest, EachValueFoundUnreadableIsNamedOnceAndEachTextReadIsCopied) {
+    TemporaryFolder folder;
+    options.dataDir = folder.path();
+    Restart();
+    SaveFile file("ShopInfo.json");
+    const std::string first = R"({"a": 1e999, "b": "x"})", second = R"({"c": 1e999})";
+    Files::WriteAtomically(folder / "ShopInfo.json", first);
+    ASSERT_EQ(file.Read(), first);
+
+    EXPECT_TRUE(file.KeepCopy(first, {"\"a\" (why)"}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("A copy of the file is kept as")));
+    EXPECT_TRUE(file.KeepCopy(first, {"\"a\" (why)", "\"b\" (why)"}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("not read: \"b\" (why)."),
+                                                         HasSubstr("ShopInfo.json.damaged holds it"))));
+    EXPECT_TRUE(file.KeepCopy(first, {"\"b\" (why)"}));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    Files::WriteAtomically(folder / "ShopInfo.json", second);
+    ASSERT_EQ(file.Read(), second);
+    EXPECT_TRUE(file.KeepCopy(second, {"\"c\" (why)"}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("kept as " + folder / "ShopInfo.json.damaged2")));
+    EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged"), first);
+    EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged2"), second);
 }
 
 }  // namespace
