@@ -25,13 +25,14 @@ Achieve_Save ReadRecord(const std::string& key) {
     const std::optional<std::string> text = Prefs::FindString(key);
     if (!text) return kUnreadable;  // The store has named it.
     if (text->empty()) return {};
-    try {
-        const auto json = nlohmann::ordered_json::parse(*text);
-        return {json.value("IsComplete", false), json.value("IsClaimed", false)};
-    } catch (const nlohmann::ordered_json::exception&) {
+    // Both members are always written, so a record that lacks one (its key damaged, say) is no record the game wrote.
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const auto isFlag = [&json](const char* name) { return json.contains(name) && json[name].is_boolean(); };
+    if (!json.is_object() || json.size() != 2 || !isFlag("IsComplete") || !isFlag("IsClaimed")) {
         SavedValues::ReportDamaged(key, "a mission's record");
         return kUnreadable;
     }
+    return {json["IsComplete"].get<bool>(), json["IsClaimed"].get<bool>()};
 }
 
 }  // namespace

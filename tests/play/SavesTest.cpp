@@ -155,6 +155,8 @@ TEST_F(SavesTest, AListOrRecordInsideAValueThatCannotBeReadIsNamedAndKept) {
         {R"({"Rubies": 7, "TrophiesClaimed": "{\"Values\":[0,"})", R"("TrophiesClaimed" (not a list of integers))"},
         {R"({"Rubies": 7, "Boss_DeadCount": 2, "Mission_Bosses_2": "{\"IsComplete\":tr"})",
          R"("Mission_Bosses_2" (not a mission's record))"},
+        {R"({"Rubies": 7, "Boss_DeadCount": 2, "Mission_Bosses_2": "{\"IsComplete\":true,\"IsClai1ed\":true}"})",
+         R"("Mission_Bosses_2" (not a mission's record))"},
     };
     for (const auto& [text, named] : cases) {
         SCOPED_TRACE(named);
