@@ -25,14 +25,16 @@ Achieve_Save ReadRecord(const std::string& key) {
     const std::optional<std::string> text = Prefs::FindString(key);
     if (!text) return kUnreadable;  // The store has named it.
     if (text->empty()) return {};
-    // Both members are always written, so a record that lacks one (its key damaged, say) is no record the game wrote.
+    // A member that may be missing reads as false; one of another name is one whose key was damaged, and its flag lost.
     const auto json = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    const auto isFlag = [&json](const char* name) { return json.contains(name) && json[name].is_boolean(); };
-    if (!json.is_object() || json.size() != 2 || !isFlag("IsComplete") || !isFlag("IsClaimed")) {
+    bool isRecord = json.is_object();
+    for (const auto& [name, flag] : json.items())
+        isRecord = isRecord && (name == "IsComplete" || name == "IsClaimed") && flag.is_boolean();
+    if (!isRecord) {
         SavedValues::ReportDamaged(key, "a mission's record");
         return kUnreadable;
     }
-    return {json["IsComplete"].get<bool>(), json["IsClaimed"].get<bool>()};
+    return {json.value("IsComplete", false), json.value("IsClaimed", false)};
 }
 
 }  // namespace
