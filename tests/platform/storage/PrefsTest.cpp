@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,22 @@
 
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
+
+// The program is linked with every call of fsync going through here, so that a test can have the disk refuse to
+// sync a folder, as a failing disk does.
+namespace {
+bool failFolderSyncs = false;
+}  // namespace
+
+extern "C" int __real_fsync(int descriptor);
+extern "C" int __wrap_fsync(int descriptor) {
+    struct stat status {};
+    if (failFolderSyncs && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(descriptor);
+}
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -413,24 +430,17 @@ TEST_F(PrefsTest, AWriteThatFailsHalfWayIsReportedLeavesTheOldFileAndIsMadeUpLat
     EXPECT_EQ(Prefs::GetString("long").size(), 1u << 22);
 }
 
-// The rename is on the disk only once the folder is: a folder that cannot be opened to be synced leaves a save that
-// a loss of power could still undo, so it is reported as failed and written again by the next save.
+// The rename is on the disk only once the folder is: a folder that cannot be synced leaves a save that a loss of
+// power could still undo, so it is reported as failed and written again by the next save.
 TEST_F(PrefsTest, ASaveWhoseFolderCannotBeSyncedIsReportedAndWrittenAgain) {
     RestartWithFile(R"({"old": 1})");
     Prefs::SetInt("new", 2);
-
-    // The lowest free descriptor is the temporary file's; with the limit just above it, the folder cannot be opened.
-    const int lowest = dup(0);
-    close(lowest);
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const rlimit tight{static_cast<rlim_t>(lowest) + 1, usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &tight);
+    failFolderSyncs = true;
     Prefs::Flush();
-    setrlimit(RLIMIT_NOFILE, &usual);
+    failFolderSyncs = false;
 
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("Progress is not being saved"), HasSubstr("Too many open files"))));
+                ElementsAre(AllOf(HasSubstr("Progress is not being saved"), HasSubstr("Input/output error"))));
     Prefs::SetInt("newer", 3);
     Prefs::Flush();
     EXPECT_THAT(Files::Read(file).value(), AllOf(HasSubstr("new"), HasSubstr("newer")));
