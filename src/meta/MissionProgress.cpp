@@ -26,7 +26,7 @@ Achieve_Save ReadRecord(const std::string& key) {
     if (!text) return kUnreadable;  // The store has named it.
     if (text->empty()) return {};
     // A member that may be missing reads as false; one of another name is one whose key was damaged, and its flag lost.
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json json = SavedValues::ParseText(*text);
     bool isRecord = json.is_object();
     for (const auto& [name, flag] : json.items())
         isRecord = isRecord && (name == "IsComplete" || name == "IsClaimed") && flag.is_boolean();

@@ -18,7 +18,7 @@ bool FitsInt(const nlohmann::json& value) {
 std::string ListInt32Wrapper::ToJson() const { return nlohmann::json{{"Values", Values}}.dump(); }
 
 std::optional<ListInt32Wrapper> ListInt32Wrapper::FromJson(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json json = SavedValues::ParseText(text);
     const auto values = json.find("Values");
     if (values == json.end() || !values->is_array()) return std::nullopt;
     if (!std::all_of(values->begin(), values->end(), FitsInt)) return std::nullopt;
@@ -26,6 +26,11 @@ std::optional<ListInt32Wrapper> ListInt32Wrapper::FromJson(std::string_view text
 }
 
 namespace SavedValues {
+
+nlohmann::json ParseText(std::string_view text) {
+    if (text.size() > kLongestText) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
 
 std::optional<std::vector<int>> ReadList(std::string_view key) {
     const std::string text = Prefs::GetString(key);

@@ -2,6 +2,8 @@
 // starting, and is named to the player while a copy of the file keeps it, since the next save replaces it.
 #pragma once
 
+#include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,14 @@ struct ListInt32Wrapper {
 };
 
 namespace SavedValues {
+
+// The longest list or record that is read from a text inside a value: far longer than any that the game writes, and
+// short enough that what the parser builds of it, however it nests or however many items it holds, costs little.
+inline constexpr std::size_t kLongestText = std::size_t{64} << 10;
+
+// The JSON of a list or a record held as a text inside a value; discarded when it does not parse or is longer than
+// kLongestText, which is then not parsed at all.
+[[nodiscard]] nlohmann::json ParseText(std::string_view text);
 
 // Nothing when the key is absent, empty or damaged.
 [[nodiscard]] std::optional<std::vector<int>> ReadList(std::string_view key);

@@ -1,8 +1,10 @@
+#include <sys/resource.h>
 #include <climits>
 
 #include "base/config/BotNames.h"
 #include "base/config/EnumToStr.h"
 #include "base/config/SavedValues.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameTest.h"
 
@@ -140,6 +142,25 @@ TEST_F(SavedLists, KeepTheirFormAndReadAsAbsentWhenDamaged) {
         Prefs::SetString("List", text);
         EXPECT_EQ(SavedValues::ReadList("List"), std::nullopt) << text;
     }
+}
+
+// A list or a record inside a value is a text, which the save's own checks of depth and size pass whole. Read as JSON,
+// a file's worth of brackets in it, nested or side by side, would cost hundreds of megabytes: it is not parsed at all.
+TEST_F(SavedLists, ALongTextIsNotParsedHoweverItNestsOrSpreads) {
+    std::string wide = R"({"Values":[)";
+    while (wide.size() < Files::kMostSaveBytes) wide += "[],";
+    wide += "[]]}";
+    for (const std::string& text : {std::string(Files::kMostSaveBytes, '['), wide}) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        EXPECT_TRUE(SavedValues::ParseText(text).is_discarded());
+        Prefs::SetString("List", text);
+        EXPECT_EQ(SavedValues::ReadList("List"), std::nullopt);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10) << "kB more at the peak";
+    }
+    EXPECT_EQ(SavedValues::ParseText(R"({"IsComplete":true})").value("IsComplete", false), true);
 }
 
 TEST(TextValues, BotNamesAreSplitAndMergedAndEnumerationsAreReadByExactName) {
