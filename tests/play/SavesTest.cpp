@@ -124,6 +124,17 @@ TEST_F(SavesTest, ALongPathInANoticeIsShortenedAndTheWordsAreNot) {
         EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("Cannot write " + journal.substr(0, 12) + "…" +
                                                       journal.substr(journal.size() - 27) + ":"))
             << length;
+
+        // And where the line says why a save was set aside: the words name the file already.
+        const std::string damaged = std::filesystem::path(path).parent_path() / "damaged/prefs.json";
+        std::filesystem::create_directories(std::filesystem::path(damaged).parent_path());
+        Files::WriteAtomically(damaged, "[[[");
+        options.engine.dataDir = std::filesystem::path(damaged).parent_path();
+        Launch();
+        driver->Step(2);
+        EXPECT_EQ(TextOf("Notice_Title"), "A damaged save was set aside") << length;
+        EXPECT_EQ(TextOf("Notice_Line"), "prefs.json cannot be parsed: line 1, column 4") << length;
+        EXPECT_THAT(Log::TakeLines(), testing::Contains(HasSubstr(damaged + " cannot be parsed"))) << length;
     }
 }
 

@@ -42,11 +42,14 @@ void SaveFile::SetAside(std::string_view reason) {
     if (_path.empty()) return;
     try {
         const std::string aside = Files::MoveAside(_path);
+        // The notice's words name the file already, and a long folder in its line would shrink them all.
+        std::string shown(reason);
+        if (shown.starts_with(_path)) shown.replace(0, _path.size(), _name);
         Log::Alert(fmt::format("{}. The file is kept as {}.", reason, aside),
                    {.kind = Log::Notice::Kind::SetAside,
                     .file = _name,
                     .keptAs = std::filesystem::path(aside).filename().string(),
-                    .reason = std::string(reason)});
+                    .reason = std::move(shown)});
     } catch (const FileError& error) {
         Log::Alert(fmt::format("{}. {}. Progress is not being saved.", reason, error.what()),
                    {.kind = Log::Notice::Kind::CannotRead, .file = _name, .reason = error.cause});
