@@ -15,9 +15,10 @@ namespace {
 
 using SavesTest = PlayTest;
 
-// The answers of a copy of the driver in a process of its own, to these commands.
-std::vector<nlohmann::json> RunCopy(const std::string& folder, const std::string& commands, const std::string& errors) {
-    const std::string command = fmt::format("printf '{}' | '{}' --data-dir '{}' 2>'{}'", commands,
+// The answers of a copy of the driver in a process of its own, to these commands, after `before` in its shell.
+std::vector<nlohmann::json> RunCopy(const std::string& folder, const std::string& commands, const std::string& errors,
+                                    const std::string& before = "") {
+    const std::string command = fmt::format("{}printf '{}' | '{}' --data-dir '{}' 2>'{}'", before, commands,
                                             Files::BesideProgram("arvend-drive"), folder, errors);
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
     std::vector<nlohmann::json> answers;
@@ -57,6 +58,22 @@ TEST_F(SavesTest, ASecondCopyOnTheSameFolderSaysSoStartsAfreshAndSavesNothing) {
     Launch();
     EXPECT_EQ(state().level, 4);
     EXPECT_EQ(state().coins, 100);
+}
+
+// A limit on the size of the files that the game may write is met as a full disk is: the save fails and says so, the
+// old file stays whole, and the game goes on.
+TEST_F(SavesTest, AWritePastTheLimitOfAFilesSizeIsReportedAndThePlayGoesOn) {
+    TemporaryFolder elsewhere;
+    const std::string text =
+        fmt::format(R"({{"Rubies": 100, "Gdpr_Accept": 1, "PlayerCharName": "{}"}})", std::string(4096, 'x'));
+    Files::WriteAtomically(folder / "prefs.json", text);
+
+    const std::vector<nlohmann::json> answers =
+        RunCopy(folder.path(), "step 90\\nquit\\n", elsewhere / "errors", "ulimit -f 2; ");
+    ASSERT_EQ(answers.size(), 2u) << Files::Read(elsewhere / "errors").value_or("");
+    EXPECT_EQ(answers[0]["coins"], 100);
+    EXPECT_THAT(Files::Read(elsewhere / "errors").value(), HasSubstr("Progress is not being saved"));
+    EXPECT_EQ(Files::Read(folder / "prefs.json"), text);
 }
 
 // Nothing that stands in the folder can keep it from being held; a folder that cannot be held is not saved in.

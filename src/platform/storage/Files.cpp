@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +93,9 @@ public:
         _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) == 0) {
             RemoveLeftovers();
+            // A write past the system's limit on a file's size would end the game; ignored, it fails as on a full
+            // disk, which is reported, and the old file stays whole.
+            std::signal(SIGXFSZ, SIG_IGN);
             return;
         }
         if (errno == EWOULDBLOCK) {
