@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "base/ids/Ids.h"
 #include "driver/Protocol.h"
@@ -61,6 +66,38 @@ TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
             EXPECT_LT(std::string_view(error.what()).size(), 200u) << complaint;
         }
     }
+}
+
+// A pipe is a fine settings file while its writer answers, but neither an absent writer nor a silent one holds the
+// start for more than a moment.
+TEST_F(DriverTest, ASettingsPipeIsReadButNeverWaitedOnLong) {
+    const std::string pipe = folder / "settings";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto refusedQuickly = [&](const char* complaint) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { options.ReadSettings(pipe); }, ThrowsMessage<Error>(HasSubstr(complaint)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << complaint;
+    };
+    refusedQuickly("Nothing to read");
+
+    // Opening both ends holds a writer without waiting for a reader.
+    const int writer = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    refusedQuickly("Nothing arrived within a second");
+    ASSERT_EQ(write(writer, "{", 1), 1);
+    refusedQuickly("Not all of it arrived within a second");
+
+    // A writer a little slow is waited for.
+    std::thread late([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string_view rest = R"("store_id": "piped"})";
+        EXPECT_EQ(write(writer, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+        close(writer);
+    });
+    ASSERT_EQ(write(writer, "{", 1), 1);
+    EXPECT_NO_THROW(options.ReadSettings(pipe));
+    late.join();
+    EXPECT_EQ(options.engine.settings["store_id"], "piped");
 }
 
 // The bot asks for one name at a time; that must answer as the whole list does, texts inside controls and all.

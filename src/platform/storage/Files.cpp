@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -147,17 +149,36 @@ std::string Files::DataPath(std::string_view name) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t most) {
-    const File file = Open(path, "rb");
-    if (!file && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
-    if (!file) throw Failure("read", path);
+    // A pipe with no writer would hold the open forever, and one whose writer is silent the read: so nothing is waited
+    // on but the data itself, and that for a second in all. A pipe with no writer opens at once and reads as empty.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
+    if (file.get() < 0) throw Failure("read", path);
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) throw Failure("read", path);
 
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     std::string text;
     char chunk[16384];
-    while (const size_t size = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        text.append(chunk, size);
-        if (text.size() > most) throw FileError("read", path, TooLarge(most));
+    for (;;) {
+        const ssize_t size = read(file.get(), chunk, sizeof chunk);
+        if (size > 0) {
+            text.append(chunk, static_cast<size_t>(size));
+            if (text.size() > most) throw FileError("read", path, TooLarge(most));
+            continue;
+        }
+        if (size == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) throw Failure("read", path);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = file.get(), .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || (poll(&waiting, 1, static_cast<int>(left.count())) == 0)) {
+            throw FileError("read", path,
+                            text.empty() ? "Nothing arrived within a second" : "Not all of it arrived within a second");
+        }
     }
-    if (std::ferror(file.get())) throw Failure("read", path);
+    if (text.empty() && S_ISFIFO(status.st_mode)) throw FileError("read", path, "Nothing to read");
     return text;
 }
 

@@ -29,7 +29,8 @@ namespace Files {
 [[nodiscard]] std::string BesideProgram(std::string_view name);
 
 // Nothing when there is no such file. One that holds more than `most` bytes is a FileError as soon as that much is
-// read, so that a device or a pipe that never ends costs no more than that.
+// read, so that a device or a pipe that never ends costs no more than that. A pipe may be read, but what it holds must
+// all arrive within a second, and a pipe with nothing in it (nor anyone to write it) is a FileError too.
 [[nodiscard]] std::optional<std::string> Read(const std::string& path, std::size_t most = SIZE_MAX);
 
 // The most that a save may hold, in bytes: a thousand times the largest that play makes, and still read in a moment.
