@@ -50,10 +50,13 @@ bool CanKeepBinaries() {
 }
 
 bool LoadBinary(GLuint program, const std::string& path) {
+    // Read as a save is: a pipe, a device or a file far larger than any binary would hold up or swell the start, and
+    // is no binary of ours anyway.
     std::optional<std::string> file;
     try {
-        file = Files::Read(path);
-    } catch (const Error&) {
+        file = Files::ReadSave(path);
+    } catch (const Error& error) {
+        fmt::print(stderr, "{}; the program is made anew\n", error.what());
         return false;  // then it is made anew and written again
     }
     BinaryHeader header;

@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +81,38 @@ TEST_F(ProgramTest, AProgramIsKeptOnceAndLoadedAgainUnlessItsBinaryIsDamaged) {
         EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
         EXPECT_EQ(fs::file_size(red), size);
     }
+}
+
+// Whatever stands at a binary's name, it is not waited on nor read whole: the program is just made anew.
+TEST_F(ProgramTest, APipeOrAHugeFileInPlaceOfABinaryIsNotRead) {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats == 0) GTEST_SKIP() << "This driver gives out no program binaries";
+    EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
+    ASSERT_EQ(Kept().size(), 1u);
+    const fs::path red = Kept().front();
+
+    // A pipe with something in it: what is there is left unread.
+    fs::remove(red);
+    ASSERT_EQ(mkfifo(red.c_str(), 0600), 0);
+    const int pipe = open(red.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    ASSERT_EQ(write(pipe, "ARVP", 4), 4);
+    EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
+    char left[8] = {};
+    EXPECT_EQ(read(pipe, left, sizeof left), 4);
+    close(pipe);
+    EXPECT_TRUE(fs::is_regular_file(red));
+
+    // A file of hundreds of megabytes, all holes, costs none of them.
+    fs::resize_file(red, std::uintmax_t{300} << 20);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024);
+    EXPECT_LT(fs::file_size(red), std::uintmax_t{1} << 20);
 }
 
 TEST_F(ProgramTest, NothingIsKeptWithoutAFolder) {
