@@ -150,6 +150,10 @@ std::string SaveFile::Rest(std::string_view text, const WrittenObject& written) 
         written.isCut ? "the file is cut short at " + place : place + " is not JSON: " + Excerpt(text.substr(stop)));
 }
 
+std::string SaveFile::TooMany(std::string_view key) {
+    return fmt::format("{} and all after it (more values than a save holds)", ExcerptOfKey(key));
+}
+
 void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {
     throw Files::ParseFailure(_path, text, byte);
 }

@@ -66,6 +66,14 @@ public:
 private:
     // Deeper than any save nests, and shallow enough for every recursion over a value.
     static constexpr std::size_t kDeepest = 100;
+    // Values in all, of any depth: thousands of times what any save holds, and still a few megabytes once parsed, where
+    // a file of the largest size that is read could hold millions of small ones.
+    static constexpr std::size_t kMostValues = 100'000;
+
+    // Counts the values that `keep` is asked about into `count`, and once it passes kMostValues keeps none.
+    template <class Json>
+    [[nodiscard]] static typename Json::parser_callback_t Counting(typename Json::parser_callback_t keep,
+                                                                   std::size_t& count);
 
     // `failedAt` is where the parse of the whole stopped, counted from 1, when it was tried and says so.
     template <class Json>
@@ -75,6 +83,8 @@ private:
     [[nodiscard]] static std::string Unread(std::string_view key, std::string_view value, bool isKey,
                                             const nlohmann::json::exception* error);
     // What was not read of a text that stops being an object: "\"KEY\" and all after it (why)".
+    // "\"KEY\" and all after it (why)" for the member at which the values grew too many.
+    [[nodiscard]] static std::string TooMany(std::string_view key);
     [[nodiscard]] static std::string Rest(std::string_view text, const WrittenObject& written);
     [[noreturn]] void Unparsed(const std::string& text, std::size_t byte) const;
     [[noreturn]] void NoObject() const;
@@ -93,19 +103,37 @@ SavedObject<Json> SaveFile::ParseObject(const std::string& text, typename Json::
     // The parser takes a NUL for the end of its input, so what follows it would go unseen; and each bracket of a deep
     // nesting costs a value and a step of the recursion of what copies or writes it. Such a text is read member by
     // member, where each can be judged alone.
+    // So is one of more values than a save holds, to find the member at which they grew too many.
     if (text.find('\0') == std::string::npos && DepthOf(text, kDeepest + 1) <= kDeepest) {
         Json whole;
+        std::size_t count = 0;
         try {
-            whole = Json::parse(text, keep);
+            whole = Json::parse(text, Counting<Json>(keep, count));
         } catch (const nlohmann::json::exception& failure) {
             // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
             const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
             return ParseMembers<Json>(text, keep, parse ? std::optional(parse->byte) : std::nullopt);
         }
+        if (count > kMostValues) {
+            // What passes the count is not kept, the whole with it; but what it was is plain from its start.
+            const std::size_t start = text.find_first_not_of(" \t\r\n");
+            if (start == std::string::npos || text[start] != '{') NoObject();
+            return ParseMembers<Json>(text, keep, std::nullopt);
+        }
         if (!whole.is_object()) NoObject();
         return {.values = std::move(whole)};
     }
     return ParseMembers<Json>(text, keep, std::nullopt);
+}
+
+template <class Json>
+typename Json::parser_callback_t SaveFile::Counting(typename Json::parser_callback_t keep, std::size_t& count) {
+    return [keep = std::move(keep), &count](int depth, typename Json::parse_event_t event, Json& parsed) {
+        using Event = typename Json::parse_event_t;
+        if (event == Event::value || event == Event::object_end || event == Event::array_end) ++count;
+        if (count > kMostValues) return false;
+        return !keep || keep(depth, event, parsed);
+    };
 }
 
 template <class Json>
@@ -120,6 +148,7 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
         };
     }
     SavedObject<Json> object;
+    std::size_t total = 0;  // values read so far
     bool isLastUnread = false;
     for (const WrittenMember& member : written.members) {
         isLastUnread = true;
@@ -135,7 +164,14 @@ SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json:
             continue;
         }
         try {
-            Json value = Json::parse(member.value, inside);
+            std::size_t count = total;
+            Json value = Json::parse(member.value, Counting<Json>(inside, count));
+            if (count > kMostValues) {
+                // Every member from here on would be named alone, a list as long as the file.
+                object.unread.push_back(TooMany(member.key));
+                return object;
+            }
+            total = count;
             if (!value.is_discarded()) object.values[key] = std::move(value);
             isLastUnread = false;
         } catch (const nlohmann::json::exception& error) {

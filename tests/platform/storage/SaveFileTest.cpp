@@ -1,5 +1,10 @@
 #include "platform/storage/SaveFile.h"
 
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <tuple>
+
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +131,42 @@ TEST_F(SaveFileTest, EachValueFoundUnreadableIsNamedOnceAndEachTextReadIsCopied)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("kept as " + folder / "ShopInfo.json.damaged2")));
     EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged"), first);
     EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged2"), second);
+}
+
+}  // namespace
+
+namespace {
+
+// A file wide but shallow, of millions of small values, costs no more than some tens of megabytes however they are
+// laid: the member at which they grow too many is named with all after it, and what comes before is read.
+TEST_F(SaveFileTest, AFileOfMoreValuesThanAnySaveHoldsIsReadOnlyUpToThem) {
+    const SaveFile file("ShopInfo.json");
+    const auto fill = [](std::string text, std::string_view item, std::string_view end) {
+        while (text.size() < Files::kMostSaveBytes - 16) text.append(item);
+        text.back() = ' ';
+        return text.append(end);
+    };
+    const std::string zeros = fill(R"({"a": 1, "B": [)", "0,", R"(], "c": 2})");
+    const std::string lists = fill(R"({"a": 1, "B": [)", "[],", "]}");
+    const std::string keys = [] {
+        std::string text = R"({"a": 1)";
+        for (int i = 0; text.size() < Files::kMostSaveBytes - 16; ++i) text += fmt::format(R"(, "k{}": 1)", i);
+        return text + ", \"B\": [} ";  // broken at the end too
+    }();
+    for (const std::string* text : {&zeros, &lists, &keys}) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const SavedObject<Json> read = file.ParseObject<Json>(*text);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 40 << 10) << "kB more at the peak";
+        EXPECT_EQ(read.values.value("a", 0), 1);
+        EXPECT_FALSE(read.values.contains("B"));
+        ASSERT_EQ(read.unread.size(), 1u);
+        EXPECT_THAT(read.unread[0], HasSubstr("and all after it (more values than a save holds)"));
+    }
+    EXPECT_THAT([&] { std::ignore = file.ParseObject<Json>("[" + zeros + "]"); },
+                testing::ThrowsMessage<Error>(HasSubstr("is not a JSON object")));
 }
 
 }  // namespace
