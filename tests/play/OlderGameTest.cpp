@@ -623,6 +623,8 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     std::string manyKeys;
     for (int i = 0; i < 80'000; ++i) manyKeys += fmt::format(R"(, "Key{}": {})", i, i);
+    std::string morePages;  // than the shop has
+    for (int i = 0; i < 50; ++i) morePages += ", [true]";
     const struct {
         const char* file;
         std::string text;
@@ -652,6 +654,10 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
          4},
         {kShopFile, "{\"coinsCount\": 5000, \"helmetsLists\": [[true, true, true]], \"N\xFF\": 1}", 5000, 3},
         {kShopFile, R"({"coinsCount": )" + std::string(400, '9') + R"(, "helmetsLists": [[true, true, true]]})", 0, 3},
+        {kShopFile, R"({"coinsCount": -50, "helmetsLists": [[true, true]]})", 0, 2},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, true, true, true, true, true, true, true, true]]})", 7,
+         4},
+        {kShopFile, R"({"coinsCount": 7, "helmetsLists": [[true, true])" + morePages + "]}", 7, 2},
         {kOptionsFile, R"({"sound": true, "music": fals)", 0, 1},
         {kOptionsFile, R"({"sound": 1e999, "music": true})", 0, 1},
         {kOptionsFile, R"({"sound": 0, "music": true})", 0, 1},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "older/core/StartManager.h"
 #include "platform/content/FieldReader.h"
@@ -49,7 +50,26 @@ public:
         return 0;
     }
 
+    // A count below 0 is no count the game keeps, and reads as 0.
+    int Count(const char* key) {
+        const int number = Int(key);
+        if (number >= 0) return number;
+        Fault(key, "a count of 0 or more");
+        return 0;
+    }
+
     bool Flag(const char* key) { return Flag(Find(key), key); }
+
+    // Lists under `key` beyond `sizes`, or longer than those sizes, are not read, and the next save would drop them.
+    void FitsIn(const char* key, const std::vector<size_t>& sizes) {
+        const ReadJson* value = Find(key);
+        if (!value || !value->is_array()) return;
+        bool fits = value->size() <= sizes.size();
+        for (size_t i = 0; fits && i < value->size(); ++i) {
+            fits = !(*value)[i].is_array() || (*value)[i].size() <= sizes[i];
+        }
+        if (!fits) Fault(key, "one flag for each helmet of the shop");
+    }
 
     // Element `index` of the list under `key`, or of the list that is element `list` of it.
     bool Flag(const char* key, size_t list, size_t index) {
@@ -170,12 +190,15 @@ void InforamationManager::LoadShopInfo() {
     std::optional<Values> values = shop ? ReadValues(ShopFile()) : std::nullopt;
     if (!values) return;
 
-    shop->coinsCount = std::max(0, values->Int("coinsCount"));
+    shop->coinsCount = values->Count("coinsCount");
     shop->randomStartSelect = values->Flag("randomStartSelect");
+    std::vector<size_t> sizes;
     for (size_t page = 0; page < shop->helmetsLists.size(); ++page) {
         auto& owned = shop->helmetsLists[page].helmetsIsActive;
         for (size_t i = 0; i < owned.size(); ++i) owned[i] = values->Flag("helmetsLists", page, i);
+        sizes.push_back(owned.size());
     }
+    values->FitsIn("helmetsLists", sizes);
     // The first helmet is free; another is worn only while it is owned.
     shop->Wear(values->Int("currentListIndex"), values->Int("currentHelmetIndex"));
     if (!shop->Owns(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
