@@ -18,17 +18,12 @@ namespace {
 
 using SaveFileTest = EngineTest;
 
-// The address sanitizer pads every allocation, about doubling what small values cost.
+// The address sanitizer keeps what is freed in a quarantine of its own, so that the peak of a run under it counts every
+// value ever made rather than those alive at once, and says nothing of what a read costs.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kAllocationScale = 2;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr long kAllocationScale = 2;
+constexpr bool kPeakShowsWhatIsHeld = false;
 #else
-constexpr long kAllocationScale = 1;
-#endif
-#else
-constexpr long kAllocationScale = 1;
+constexpr bool kPeakShowsWhatIsHeld = true;
 #endif
 
 // A save as its writer lays it out, with the offset just past each member's value.
@@ -172,7 +167,9 @@ TEST_F(SaveFileTest, AFileOfMoreValuesThanAnySaveHoldsIsReadOnlyUpToThem) {
         const SavedObject<Json> read = file.ParseObject<Json>(*text);
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
-        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kAllocationScale * (40 << 10)) << "kB more at the peak";
+        if (kPeakShowsWhatIsHeld) {
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 40 << 10) << "kB more at the peak";
+        }
         EXPECT_EQ(read.values.value("a", 0), 1);
         EXPECT_FALSE(read.values.contains("B"));
         ASSERT_EQ(read.unread.size(), 1u);
