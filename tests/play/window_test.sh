@@ -41,6 +41,8 @@ click_until() {
 # SDL loses D-Bus's error text when it finds no session bus.
 export LSAN_OPTIONS=suppressions=$data/leaks:print_suppressions=0
 echo leak:libdbus >"$data/leaks"
+# Mesa's software driver keeps, for the whole run, a path that it looked up as it loaded.
+echo leak:swrast_dri >>"$data/leaks"
 
 # As a phone the game records analytics events, which tell how far it has come.
 "$build/arvend" --phone --data-dir "$data" &
