@@ -47,14 +47,18 @@ protected:
         return status.st_ino;
     }
 
+    static bool GivesBinaries() {
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        return formats > 0;
+    }
+
     const Window window{Window::Offscreen{}};
     TemporaryFolder folder;
 };
 
 TEST_F(ProgramTest, AProgramIsKeptOnceAndLoadedAgainUnlessItsBinaryIsDamaged) {
-    GLint formats = 0;
-    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    if (formats == 0) GTEST_SKIP() << "This driver gives out no program binaries";
+    if (!GivesBinaries()) GTEST_SKIP() << "This driver gives out no program binaries";
 
     EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
     ASSERT_EQ(Kept().size(), 1u);
@@ -85,9 +89,7 @@ TEST_F(ProgramTest, AProgramIsKeptOnceAndLoadedAgainUnlessItsBinaryIsDamaged) {
 
 // Whatever stands at a binary's name, it is not waited on nor read whole: the program is just made anew.
 TEST_F(ProgramTest, APipeOrAHugeFileInPlaceOfABinaryIsNotRead) {
-    GLint formats = 0;
-    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    if (formats == 0) GTEST_SKIP() << "This driver gives out no program binaries";
+    if (!GivesBinaries()) GTEST_SKIP() << "This driver gives out no program binaries";
     EXPECT_EQ(Draw(gl::Program(kCoveringVertex, kRedSource)), (Color32{255, 0, 0, 255}));
     ASSERT_EQ(Kept().size(), 1u);
     const fs::path red = Kept().front();

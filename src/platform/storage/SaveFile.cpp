@@ -57,6 +57,14 @@ void SaveFile::SetAside(std::string_view reason) {
     }
 }
 
+void SaveFile::SayNotRead(const std::string& list, std::string_view kept) const {
+    Log::Alert(fmt::format("{}: not read: {}. {}, and the game goes on with the rest of it.", _path, list, kept),
+               {.kind = Log::Notice::Kind::PartlyRead,
+                .file = _name,
+                .keptAs = std::filesystem::path(_copyName).filename().string(),
+                .reason = "Not read: " + list});
+}
+
 bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& unread) {
     if (_path.empty()) return false;
     if (_copied && *_copied == text) {
@@ -68,13 +76,7 @@ bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& u
         if (fresh.empty()) return true;
         _named.insert(_named.end(), fresh.begin(), fresh.end());
         const std::string list = ListOf(fresh);
-        Log::Alert(fmt::format("{}: not read: {}. The copy of the file that is kept as {} holds it as it was read, and "
-                               "the game goes on with the rest of it.",
-                               _path, list, _copyName),
-                   {.kind = Log::Notice::Kind::PartlyRead,
-                    .file = _name,
-                    .keptAs = std::filesystem::path(_copyName).filename().string(),
-                    .reason = "Not read: " + list});
+        SayNotRead(list, fmt::format("The copy of the file that is kept as {} holds it as it was read", _copyName));
         return true;
     }
     const std::string list = ListOf(unread);
@@ -83,13 +85,7 @@ bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& u
         _copied = std::string(text);
         _copyName = aside;
         _named = unread;
-        Log::Alert(fmt::format("{}: not read: {}. A copy of the file is kept as {}, and the game goes on with the rest "
-                               "of it.",
-                               _path, list, aside),
-                   {.kind = Log::Notice::Kind::PartlyRead,
-                    .file = _name,
-                    .keptAs = std::filesystem::path(aside).filename().string(),
-                    .reason = "Not read: " + list});
+        SayNotRead(list, fmt::format("A copy of the file is kept as {}", aside));
         return true;
     } catch (const FileError& error) {
         // Without a copy, the next write would replace what was only unreadable.

@@ -82,10 +82,12 @@ private:
     // "\"KEY\" (why)"; without an error, the value holds what no JSON may: a NUL or a nesting too deep.
     [[nodiscard]] static std::string Unread(std::string_view key, std::string_view value, bool isKey,
                                             const nlohmann::json::exception* error);
-    // What was not read of a text that stops being an object: "\"KEY\" and all after it (why)".
     // "\"KEY\" and all after it (why)" for the member at which the values grew too many.
     [[nodiscard]] static std::string TooMany(std::string_view key);
+    // What was not read of a text that stops being an object: "\"KEY\" and all after it (why)".
     [[nodiscard]] static std::string Rest(std::string_view text, const WrittenObject& written);
+    // The notice that what is listed was not read, and how the copy keeps it.
+    void SayNotRead(const std::string& list, std::string_view kept) const;
     [[noreturn]] void Unparsed(const std::string& text, std::size_t byte) const;
     [[noreturn]] void NoObject() const;
 
