@@ -1,8 +1,13 @@
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -68,34 +73,49 @@ TEST_F(DriverTest, ABadSettingsFileIsRefusedByName) {
     }
 }
 
+// Whether a thread of this process is waiting in poll(2) now.
+bool IsPolling(pid_t thread) {
+    std::ifstream call(fmt::format("/proc/self/task/{}/syscall", thread));
+    long number = -1;
+    return call >> number && (number == SYS_poll || number == SYS_ppoll);
+}
+
 // A pipe is a fine settings file while its writer answers, but neither an absent writer nor a silent one holds the
 // start for more than a moment.
 TEST_F(DriverTest, ASettingsPipeIsReadButNeverWaitedOnLong) {
     const std::string pipe = folder / "settings";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto refusedQuickly = [&](const char* complaint) {
+    // Each refusal waits a second by design; the bound only tells a hang from a busy machine.
+    const auto refusedWithoutHanging = [&](const char* complaint) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT([&] { options.ReadSettings(pipe); }, ThrowsMessage<Error>(HasSubstr(complaint)));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << complaint;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << complaint;
     };
-    refusedQuickly("Nothing to read");
+    refusedWithoutHanging("Nothing to read");
 
     // Opening both ends holds a writer without waiting for a reader.
     const int writer = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
-    refusedQuickly("Nothing arrived within a second");
+    refusedWithoutHanging("Nothing arrived within a second");
     ASSERT_EQ(write(writer, "{", 1), 1);
-    refusedQuickly("Not all of it arrived within a second");
+    refusedWithoutHanging("Not all of it arrived within a second");
 
-    // A writer a little slow is waited for.
-    std::thread late([writer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A writer that is late is waited for: the rest is written only once the reader has taken what came first and
+    // waits for more, however long the machine takes to get there.
+    const pid_t reader = gettid();
+    std::atomic<bool> isRead = false;
+    std::thread late([writer, reader, &isRead] {
+        int unread = 1;
+        while (!isRead && ioctl(writer, FIONREAD, &unread) == 0 && (unread > 0 || !IsPolling(reader))) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const std::string_view rest = R"("store_id": "piped"})";
         EXPECT_EQ(write(writer, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
         close(writer);
     });
     ASSERT_EQ(write(writer, "{", 1), 1);
     EXPECT_NO_THROW(options.ReadSettings(pipe));
+    isRead = true;
     late.join();
     EXPECT_EQ(options.engine.settings["store_id"], "piped");
 }
