@@ -31,7 +31,7 @@ Achieve_Save ReadRecord(const std::string& key) {
     for (const auto& [name, flag] : json.items())
         isRecord = isRecord && (name == "IsComplete" || name == "IsClaimed") && flag.is_boolean();
     if (!isRecord) {
-        SavedValues::ReportDamaged(key, "a mission's record");
+        Prefs::ReportUnreadable(key, "a mission's record");
         return kUnreadable;
     }
     return {json.value("IsComplete", false), json.value("IsClaimed", false)};

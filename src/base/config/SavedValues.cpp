@@ -36,7 +36,7 @@ std::optional<std::vector<int>> ReadList(std::string_view key) {
     const std::string text = Prefs::GetString(key);
     if (text.empty()) return std::nullopt;
     if (std::optional<ListInt32Wrapper> list = ListInt32Wrapper::FromJson(text)) return std::move(list->Values);
-    ReportDamaged(key, "a list of integers");
+    Prefs::ReportUnreadable(key, "a list of integers");
     return std::nullopt;
 }
 
@@ -47,10 +47,8 @@ void WriteList(std::string_view key, std::vector<int> values) {
 int ReadCount(std::string_view key) {
     const int count = Prefs::GetInt(key);
     if (count >= 0) return count;
-    ReportDamaged(key, "a count of 0 or more");
+    Prefs::ReportUnreadable(key, "a count of 0 or more");
     return 0;
 }
-
-void ReportDamaged(std::string_view key, std::string_view expected) { Prefs::ReportUnreadable(key, expected); }
 
 }  // namespace SavedValues

@@ -35,7 +35,4 @@ void WriteList(std::string_view key, std::vector<int> values);
 // A count or an index; 0 when it is absent or negative.
 [[nodiscard]] int ReadCount(std::string_view key);
 
-// For owners that parse a saved text themselves and find that it is not `expected`, such as "a list of integers".
-void ReportDamaged(std::string_view key, std::string_view expected);
-
 }  // namespace SavedValues

@@ -35,7 +35,7 @@ std::optional<int64_t> ReadTimeStamp(const char* key) {
     const std::string text = Prefs::GetString(key);
     if (text.empty()) return std::nullopt;
     const std::optional<int64_t> stamp = ParseInt64(text);
-    if (!stamp) SavedValues::ReportDamaged(key, "a time stamp");
+    if (!stamp) Prefs::ReportUnreadable(key, "a time stamp");
     return stamp;
 }
 
