@@ -18,20 +18,21 @@ void WriteRecord(const std::string& key, const Achieve_Save& record) {
 }
 
 // An absent or empty record reads as open. Only a complete mission is saved, and one whose record cannot be read may
-// have been paid: it reads as claimed, so that it is never paid twice. The copy of the file keeps what it said.
+// have been paid: it reads as claimed, so that it is never paid twice. The copy of the file keeps what it said, and the
+// store leaves it out of the next write, so it is written at once as it reads, lest a start after a kill find it open.
 Achieve_Save ReadRecord(const std::string& key) {
     constexpr Achieve_Save kUnreadable{.IsComplete = true, .IsClaimed = true};
     if (!Prefs::Has(key)) return {};
     const std::optional<std::string> text = Prefs::FindString(key);
-    if (!text) return kUnreadable;  // The store has named it.
-    if (text->empty()) return {};
+    if (text && text->empty()) return {};
     // A member that may be missing reads as false; one of another name is one whose key was damaged, and its flag lost.
-    const nlohmann::json json = SavedValues::ParseText(*text);
+    const nlohmann::json json = text ? SavedValues::ParseText(*text) : nlohmann::json();
     bool isRecord = json.is_object();
     for (const auto& [name, flag] : json.items())
         isRecord = isRecord && (name == "IsComplete" || name == "IsClaimed") && flag.is_boolean();
     if (!isRecord) {
-        Prefs::ReportUnreadable(key, "a mission's record");
+        if (text) Prefs::ReportUnreadable(key, "a mission's record");  // Else the store has named it.
+        WriteRecord(key, kUnreadable);
         return kUnreadable;
     }
     return {json.value("IsComplete", false), json.value("IsClaimed", false)};

@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
 #include "base/catalogues/Achievements.h"
+
 #include "fight/FlowTest.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -113,6 +116,21 @@ TEST_F(Missions, AnUnreadableRecordCountsAsClaimedSoThatItNeverPaysAgain) {
 
     Restart();
     for (const char* saveId : {"level", "arm", "leg", "boss", "giant"})
+        EXPECT_EQ(Prefs::GetString(saveId), R"({"IsComplete":true,"IsClaimed":true})") << saveId;
+}
+
+// The store leaves a record that it has named out of its next write, which may come before the game saves its
+// missions: so the record is written as it reads at once, and a start after a kill still finds the mission claimed.
+TEST_F(Missions, AnUnreadableRecordIsWrittenAsClaimedAsItIsRead) {
+    Stop();
+    Files::WriteAtomically(dataFolder / "prefs.json",
+                           R"({"Level_CurI": 6, "level": "{\"IsComplete\":tr", "giant": 1})");
+    Restart();
+    Add("level", Achieve_OnLevelIComponent{CompareOp::GE, 5});
+    Add("giant", Achieve_OnMegaBossDeadCountComponent{CompareOp::GE, 1});
+    LoadManager();
+    EXPECT_EQ(TakeErrors().size(), 2u) << "each record named";
+    for (const char* saveId : {"level", "giant"})
         EXPECT_EQ(Prefs::GetString(saveId), R"({"IsComplete":true,"IsClaimed":true})") << saveId;
 }
 

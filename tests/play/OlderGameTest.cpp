@@ -692,6 +692,33 @@ TEST_F(OlderGameTest, AStoreKeyOfTheWrongKindIsShownAtTheStart) {
     }
 }
 
+// What was named and copied is left out of the next save, so that the starts after it are clean: one notice and one
+// copy however often the game starts.
+TEST_F(OlderGameTest, AStoreValueOfTheWrongKindIsNamedOnceOverThreeStarts) {
+    errorsExpected = true;
+    for (const char* value : {R"("12")", "[1, 2]"}) {
+        SCOPED_TRACE(value);
+        for (const char* copy : {"prefs.json.damaged", "prefs.json.damaged2"}) std::filesystem::remove(folder / copy);
+        const std::string text = fmt::format(R"({{"Best": 12, "coinCount": {}}})", value);
+        std::vector<std::string> shown;
+        for (int start = 0; start < 3; ++start) {
+            if (start == 0) {
+                LaunchWithFile("prefs.json", text);
+            } else {
+                Launch();
+            }
+            driver->Step(2);
+            for (; IsVisible("Notice"); player->Click("Notice_Close")) shown.push_back(TextOf("Notice_Line"));
+        }
+        Quit();
+        EXPECT_THAT(shown, testing::ElementsAre(R"(Not read: "coinCount" (not a 32-bit integer))"));
+        EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged2"));
+        EXPECT_EQ(Saved("prefs.json").value("Best", 0), 12);
+        EXPECT_FALSE(Saved("prefs.json").contains("coinCount"));
+    }
+}
+
 TEST_F(OlderGameTest, ASaveThatCannotBeReadIsLeftAsItIsAndOneThatCannotBeWrittenIsTold) {
     errorsExpected = true;
     Quit();

@@ -200,6 +200,11 @@ TEST_F(SavesTest, AListOrRecordInsideAValueThatCannotBeReadIsNamedAndKept) {
         EXPECT_EQ(state().coins, 7);
         Quit();
         EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text) << "the save at quit leaves the copy alone";
+        const auto saved = nlohmann::json::parse(Files::Read(folder / "prefs.json").value());
+        if (named.starts_with("\"Mission_")) {
+            EXPECT_EQ(saved.value("Mission_Bosses_2", ""), R"({"IsComplete":true,"IsClaimed":true})")
+                << "the next start finds it claimed, and not open";
+        }
         std::filesystem::remove(folder / "prefs.json.damaged");
     }
 }
@@ -227,6 +232,29 @@ TEST_F(SavesTest, ADamagedKeyIsNamedKeptInTheCopyAndLeftOutOfTheNextSave) {
     driver->Step(2);
     EXPECT_FALSE(IsVisible("Notice"));
     EXPECT_EQ(state().level, 4);
+}
+
+// The store holds numbers and texts. A list under a key that the main game never asks for, one of the older game's,
+// is named before the save that leaves it out, rather than be cut unseen, and so only once.
+TEST_F(SavesTest, AListInTheStoreIsNamedOnceAndLeftOutOfTheNextSave) {
+    errorsExpected = true;
+    const std::string text = R"({"Rubies": 7, "Gdpr_Accept": 1, "StartBG": [1, 2]})";
+    std::vector<std::string> shown;
+    for (int start = 0; start < 3; ++start) {
+        if (start == 0) {
+            LaunchWithSave(text);
+        } else {
+            Launch();
+        }
+        driver->Step(60);
+        for (; IsVisible("Notice"); bot->Click("Notice_Close")) shown.push_back(TextOf("Notice_Line"));
+        EXPECT_EQ(state().coins, 7);
+    }
+    Quit();
+    EXPECT_THAT(shown, testing::ElementsAre(R"(Not read: "StartBG" (not a number or a text: [1,2]))"));
+    EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged2"));
+    EXPECT_FALSE(nlohmann::json::parse(Files::Read(folder / "prefs.json").value()).contains("StartBG"));
 }
 
 // The copy is made once, as the file is read; a value found unreadable after it is still named, as held in that copy.

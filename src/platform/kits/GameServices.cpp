@@ -43,13 +43,16 @@ public:
         std::vector<int>& scores = _boards[board];
         scores.insert(std::ranges::upper_bound(scores, score, std::greater()), score);
         if (scores.size() > kScoresKept) scores.resize(kScoresKept);
-        // A failure is told by the file, and does not reach the caller, who is in the middle of ending an attempt.
-        std::ignore = _file.Write(nlohmann::json(_boards).dump(2));
+        WriteBoards();
     }
 
 private:
+    // A failure is told by the file, and does not reach the caller, who is in the middle of ending an attempt.
+    void WriteBoards() { std::ignore = _file.Write(nlohmann::json(_boards).dump(2)); }
+
     // A board that is no list, or a score that is no whole number above 0 (none is ever reported), costs itself
-    // alone, as a value of a save that cannot be read does.
+    // alone, as a value of a save that cannot be read does; the file is written anew with what was read, as the copy
+    // keeps the rest, so that the next start does not name it again.
     void ReadBoards() {
         const std::optional<std::string> text = _file.Read();
         if (!text) return;
@@ -75,7 +78,7 @@ private:
                 }
                 std::ranges::sort(scores, std::greater());
             }
-            if (!unread.empty()) _file.KeepCopy(*text, unread);
+            if (!unread.empty() && _file.KeepCopy(*text, unread)) WriteBoards();
         } catch (const Error& error) {
             _file.SetAside(error.what());
         }

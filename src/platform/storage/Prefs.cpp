@@ -35,10 +35,7 @@ public:
         const std::optional<std::string> text = _file.Read();
         if (!text) return;
         try {
-            // The store is flat; dropping what is nested also keeps a hostile depth from reaching the writer's
-            // recursion.
-            SavedObject<Json> saved =
-                _file.ParseObject<Json>(*text, [](int depth, Json::parse_event_t, Json&) { return depth <= 1; });
+            SavedObject<Json> saved = _file.ParseObject<Json>(*text);
             _values = std::move(saved.values);
             for (const auto& [key, value] : _values.items()) _asRead.insert(key);
             _text = *text;
@@ -71,12 +68,16 @@ public:
     }
 
     // For a value that is there but cannot be read as what was asked for. One that came from the file is kept in a
-    // copy of it, since the next write would replace it.
+    // copy of it and left out of the next write, as it reads as absent, so that the next start does not name it again.
     void Unreadable(std::string_view key, std::string_view expected) {
         const std::string what = fmt::format("\"{}\" (not {})", key, expected);
         if (!_asRead.contains(key) || !_file.KeepCopy(_text, {what})) {
             Log::Warning(fmt::format("The saved value {} is ignored", what));
+            return;
         }
+        _asRead.erase(std::string(key));
+        _values.erase(key);
+        Changed();
     }
 
     void Set(std::string_view key, Json value) {
@@ -99,8 +100,9 @@ public:
 
     void Flush() {
         _writeAt.reset();
-        if (_unsaved && _file.Write(_values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n"))
-            _unsaved = false;
+        if (!_unsaved) return;
+        DropNested();
+        if (_file.Write(_values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n")) _unsaved = false;
     }
 
     void FlushIfDue() {
@@ -121,6 +123,27 @@ private:
             unread.push_back(ExcerptOfKey(Json(member.key()).dump()) + " (a key that the game does not keep)");
             _asRead.erase(member.key());
             member = _values.erase(member);
+        }
+    }
+
+    // The store holds numbers and texts, and the game writes no list or object, so one read from the file is a value
+    // that its key reads as absent. One that nothing has asked for yet is named before the write that leaves it out,
+    // and the copy keeps it.
+    void DropNested() {
+        std::vector<std::string> unread;
+        for (const auto& [key, value] : _values.items()) {
+            if (value.is_structured() && _asRead.contains(key)) {
+                unread.push_back(fmt::format("{} (not a number or a text: {})", ExcerptOfKey(Json(key).dump()),
+                                             Excerpt(value.dump())));
+            }
+        }
+        if (unread.empty() || !_file.KeepCopy(_text, unread)) return;
+        for (auto member = _values.begin(); member != _values.end();) {
+            if (member->is_structured() && _asRead.erase(member.key()) > 0) {
+                member = _values.erase(member);
+            } else {
+                ++member;
+            }
         }
     }
 

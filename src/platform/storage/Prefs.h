@@ -1,6 +1,7 @@
 // The key-value store: integers and strings, kept as "prefs.json" in the data folder. A change reaches the disk within
-// a second, and at pause and quit. A value of another type than the one asked for reads as absent, and a copy of the
-// file as it was read keeps it; so does a value that cannot be read at all, which is left out.
+// a second, and at pause and quit. A value of another type than the one asked for reads as absent, a copy of the file
+// as it was read keeps it, and the next write leaves it out, so that it is named once; so does a value that cannot be
+// read at all, and a list or an object, which the store does not hold.
 //
 // Once the game has declared the keys that it keeps, a member of the file under any other key (one damaged in a byte,
 // which nothing would ever ask for) is not read either: it is named, the copy keeps it, and the next write leaves it

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/kits/AnalyticsKits.h"
@@ -137,6 +138,18 @@ TEST_F(LocalKitsTest, WhatCannotBeReadOfTheBoardsIsNamedAndTheRestIsKept) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(said), HasSubstr("leaderboards.json.damaged")))) << text;
         EXPECT_THAT(Log::TakeNotices(), ElementsAre(Field(&Log::Notice::reason, HasSubstr(said)))) << text;
     }
+
+    // The file is written anew with what was read as the copy is made, so that a start with no score is clean too.
+    std::filesystem::remove(folder / "data/leaderboards.json.damaged");
+    Files::WriteAtomically(folder / "data/leaderboards.json", R"({"Best Score": [9, "x"], "Other": 3})");
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        std::ignore = kits::GameServices::current();
+        EXPECT_EQ(TakeErrors().size(), start == 0 ? 1u : 0u) << start;
+    }
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(folder / "data/leaderboards.json").value()),
+              nlohmann::json::parse(R"({"Best Score": [9]})"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/leaderboards.json.damaged2"));
 }
 
 // Whatever stands at the board's place may pass, and the start never waits on it.

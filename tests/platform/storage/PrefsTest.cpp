@@ -102,6 +102,32 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsAbsentAndACopyOfTheFileKeepsIt) {
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged2"));
 }
 
+// What was named and copied is left out of the next write, so that the next start is clean: a value of the wrong kind
+// once it is asked for, and a list or an object, which the store never holds, before the write that leaves it out.
+TEST_F(PrefsTest, WhatIsNamedIsLeftOutOfTheNextWriteAndSoNamedOnce) {
+    const std::string text = R"({"Rubies": 5, "coinCount": "12", "StartBG": [1, 2], "Deep": {"a": [3]}})";
+    RestartWithFile(text);
+    EXPECT_EQ(Prefs::GetInt("coinCount", 3), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(R"(not read: "coinCount" (not a 32-bit integer))"),
+                                                HasSubstr("A copy of the file is kept as"))));
+    EXPECT_EQ(Files::Read(file), text) << "until the next write";
+    Prefs::Flush();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(R"("Deep" (not a number or a text: {\"a\":[3]}); )"
+                                                          R"("StartBG" (not a number or a text: [1,2]))"),
+                                                HasSubstr("prefs.json.damaged holds it"))));
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(file).value()), nlohmann::json::parse(R"({"Rubies": 5})"));
+    EXPECT_EQ(Files::Read(file + ".damaged"), text);
+    for (int start = 1; start <= 2; ++start) {
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coinCount", 3), 3);
+        EXPECT_EQ(Prefs::GetInt("Rubies"), 5);
+        Prefs::SetInt("Level", start);
+        Prefs::Flush();
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << start;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged2"));
+}
+
 // A key damaged in a byte is a key that nothing asks for, and its value would lie in the file unseen.
 TEST_F(PrefsTest, AMemberUnderAKeyNotDeclaredIsNamedKeptInTheCopyAndLeftOutOfTheNextWrite) {
     const std::string text = R"({"Rubies": 5, "Rubiea": 7, "Level": 2})";
