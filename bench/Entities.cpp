@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Measure.h"
+#include "schema/ContextsKey.h"
 #include "schema/EntityIds.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct DamageSum : ReactiveSystem<CmdEntity> {
 
 // Created, given its id and two components, collected and read by a system, and destroyed as a flagged entity.
 void CommandLife(benchmark::State& state) {
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     EntId::SubscribeId(contexts);
     DamageSum damage(contexts);
     System& system = damage;
@@ -41,7 +42,7 @@ void EventPass(benchmark::State& state) {
     struct Listener : Object, IHpListener {
         void OnHp(GameEntity&, float Value) override { benchmark::DoNotOptimize(Value); }
     } listener;
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     AllEventSystems events(contexts);
     GameEntity& enemy = contexts.game.CreateEntity();
     enemy.AddHpListener(&listener);
@@ -73,7 +74,7 @@ struct Crowd {
         return entity;
     }
 
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     Group<GameEntity>& fighters = contexts.game.GetGroup(GameMatcher::Of<HpComponent, PowerComponent>());
 };
 

@@ -22,8 +22,10 @@ DEVICE_HEADER = re.compile(r"(SDL|GLES\d*|GL|EGL|AL|X11|curl|freetype|ft2build|s
 
 # Headers that open a door to what only a few files may reach, each with the files of src/ that may include it: the
 # running game's accessor, where the bases of the entries are defined (the game behaviours and assets, the game
-# commands' wrapper) and where the application hands the game to tests and tools; and the application, which only
-# the program's entry names, so that no code of the game reaches the game through it.
+# commands' wrapper) and where the application hands the game to tests and tools; the key that a game is made with,
+# where the running game is kept and where the constructor that takes it is defined, so that no code of the game makes
+# a second game; and the application, which only the program's entry names, so that no code of the game reaches the
+# game through it.
 GUARDED = {
     "schema/RunningGame.h": {
         "schema/RunningGame.cpp",
@@ -31,6 +33,7 @@ GUARDED = {
         "base/wiring/Commands.cpp",
         "app/Application.cpp",
     },
+    "schema/ContextsKey.h": {"schema/Contexts.cpp", "schema/RunningGame.cpp"},
     "app/Application.h": {"app/Application.cpp", "app/main.cpp"},
 }
 
@@ -138,6 +141,7 @@ class Layers(unittest.TestCase):
             ("base/catalogues/Equipment.cpp", '#include "schema/RunningGame.h"', "Equipment.cpp:2: only "),
             ("fight/EntityLookups.h", '#include "schema/RunningGame.h"', "fight/EntityLookups.h:2: only "),
             ("app/Features.cpp", '#include "app/Application.h"', "app/Features.cpp:2: only "),
+            ("base/startup/Boot.cpp", '#include "schema/ContextsKey.h"', "Boot.cpp:2: only "),
         ]
         for file, include, reason in cases:
             with self.subTest(file), tempfile.TemporaryDirectory() as folder:

@@ -3,14 +3,14 @@ the game commands' wrapper reads it as a protected member of its base (src/base/
 below takes the game as a parameter. So a game of its own beside the running one (a benchmark's, a tool's, a test's)
 is the only game that its code touches.
 
-The compiler keeps that road; this test shows that it does. It plants ways of reaching the game into a copy of a real
-game file, compiles each with the build's own command (usage: road_test.py BUILD_FOLDER), and expects the refusal that
-it names: a helper, a struct that is no entry or a static method cannot reach the game at all. The layers test refuses
-the accessor's header anywhere but where the bases are defined.
+The compiler keeps that road; this test shows that it does. It plants ways of reaching the game, and of making a
+second one, into a copy of a real game file, compiles each with the build's own command (usage: road_test.py
+BUILD_FOLDER), and expects the refusal that it names: a helper, a struct that is no entry or a static method cannot
+reach the game at all, and no code of the game can make one, copy one or move one. The layers test refuses the
+accessor's header anywhere but where the bases are defined, and the key that a game is made with anywhere but in the
+running game's slot, which makes the one game of src/, and beside the constructor that takes it.
 
-What a compiler cannot see stays a check of the sources: no older road to the game (the shared root and registry), and
-no second game in src/ (a PerRun<Contexts> or another object of the class), which would compile and quietly be a game
-that nothing else plays.
+What a compiler cannot see stays a check of the sources: no older road to the game (the shared root and registry).
 """
 
 import json
@@ -25,19 +25,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 FOLDERS = ("src", "tests", "tools", "bench")
-GAME_FOLDER = "src"
-
-# The one game of src/: the running game's slot, which only its accessor's file names.
-ACCESSOR = {"src/schema/RunningGame.cpp"}
 
 OLDER_ROAD = re.compile(r"\bsharedInstance\(\)|(?<![\w.>:])services\(\)")
-SECOND_GAME = re.compile(
-    r"PerRun\s*<\s*(?:::)?Contexts\s*>"
-    r"|\bnew\s+(?:::)?Contexts\b"
-    r"|<\s*(?:::)?Contexts\s*>\s*\("
-    r"|(?:optional|unique_ptr|shared_ptr)\s*<\s*(?:::)?Contexts\s*>"
-    r"|(?<![\w:&*<])(?:::)?Contexts\s+\w+\s*(?:[;{]|=\s*[^=])"
-)
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 # The game file that the forms are planted in, and where: after its includes, at file scope.
@@ -46,6 +35,8 @@ HOST = "src/base/catalogues/Equipment.cpp"
 # A macro, a pointer and the rest, each written as a newcomer would write it below an entry point; and what says no.
 NO_GAME = "read only by a game behaviour"
 NO_OBJECT = "without object"
+NO_SECOND_GAME = "A game is made only where the running game is kept"
+DELETED = "use of deleted function"
 REFUSED = {
     "a free helper": ("Contexts& Game() { return RunningGame(); }", NO_GAME),
     "a space before the brackets": ("Contexts& Game() { return RunningGame (); }", NO_GAME),
@@ -103,14 +94,60 @@ REFUSED = {
         "Contexts& Game() { return RunningGameAccess::Get(); }",
         "private",
     ),
+    # A second game, made as a newcomer would make one for a helper's own use.
+    "a game made with braces": ("auto game = Contexts{};", NO_SECOND_GAME),
+    "a local game": ("void Play() { Contexts game; }", NO_SECOND_GAME),
+    "a static game": ("static Contexts kGame;", NO_SECOND_GAME),
+    "a vector of games": ("#include <vector>\nvoid Play() { std::vector<Contexts> games(2); }", NO_SECOND_GAME),
+    "a game put in a vector": (
+        "#include <vector>\nvoid Play(std::vector<Contexts>& games) { games.emplace_back(); }",
+        NO_SECOND_GAME,
+    ),
+    "a deque of games": ("#include <deque>\nvoid Play() { std::deque<Contexts> games(1); }", NO_SECOND_GAME),
+    "an array of games": ("Contexts games[2];", NO_SECOND_GAME),
+    "a per-run game": (
+        '#include "platform/core/PerRun.h"\nContexts& Game() { return PerRun<Contexts>(); }',
+        NO_SECOND_GAME,
+    ),
+    "a per-run game under an alias": (
+        '#include "platform/core/PerRun.h"\nusing G = Contexts;\nContexts& Game() { return PerRun<G>(); }',
+        NO_SECOND_GAME,
+    ),
+    "a game made with new": ("Contexts* Game() { return new Contexts(); }", NO_SECOND_GAME),
+    "a game made by a helper": ("#include <memory>\nauto kGame = std::make_unique<Contexts>();", NO_SECOND_GAME),
+    "an optional game": (
+        "#include <optional>\nvoid Play() {\n    std::optional<Contexts> game;\n    game.emplace();\n}",
+        NO_SECOND_GAME,
+    ),
+    "a game as a member of a behaviour that is made": (
+        "struct Shop_MBeh : GameBehaviour {\nprivate:\n    Contexts _game{};\n};\nvoid Play() { Shop_MBeh shop; }",
+        NO_SECOND_GAME,
+    ),
+    "a game of a class of its own": ("struct MyGame : Contexts {};\nvoid Play() { MyGame game; }", NO_SECOND_GAME),
+    "a game made with an empty key": ("void Play() { Contexts game{{}}; }", "incomplete type"),
+    # A copy of the game, which would be a second game too.
+    "a copy made from the game handed down": (
+        "void Play(Contexts& contexts) { Contexts copy(contexts); }",
+        NO_SECOND_GAME,
+    ),
+    "a copy captured by a lambda": ("void Play(Contexts& contexts) { [contexts] {}(); }", NO_SECOND_GAME),
+    "a copy returned": ("Contexts Copy(Contexts& contexts) { return contexts; }", DELETED),
+    "a copy handed to a parameter": (
+        "void Go(Contexts game);\nvoid Play(const Contexts& contexts) { Go(contexts); }",
+        DELETED,
+    ),
+    "a game moved": (
+        "#include <utility>\nvoid Play(Contexts& contexts) { Contexts kept{std::move(contexts)}; }",
+        DELETED,
+    ),
+    "a game assigned": ("void Play(Contexts& game, Contexts& other) { game = other; }", DELETED),
 }
 
 # The entries themselves, which must go on compiling.
 ACCEPTED = {
     "a behaviour's life-cycle call, its lambda and a member bound when it is made": (
-        "struct Shop_MBeh : GameBehaviour {\n    Contexts& _contexts = RunningGame();\n"
-        "    void OnEnable() override { Each([this] { (void)RunningGame(); }); }\n"
-        "    template <class F> void Each(F f) { f(); }\n};"
+        "struct Shop_MBeh : GameBehaviour {\n    void OnEnable() override { Each([this] { (void)RunningGame(); }); }\n"
+        "    template <class F> void Each(F f) { f(); }\n\nprivate:\n    Contexts& _contexts = RunningGame();\n};"
     ),
     "a game asset's operation": "struct Level_SObj : GameAsset {\n    void GoTo() const { (void)RunningGame(); }\n};",
     "a game command": (
@@ -121,13 +158,13 @@ ACCEPTED = {
 }
 
 
-def uses(root, pattern, folders, exempt):
+def uses(root, pattern, folders):
     """Lists 'file:line: match' for each match of the pattern, outside comments, in the C++ files of the folders."""
     found = []
     for folder in folders:
         for path in sorted((root / folder).rglob("*")):
             name = path.relative_to(root).as_posix()
-            if path.suffix not in (".h", ".cpp") or not path.is_file() or name in exempt:
+            if path.suffix not in (".h", ".cpp") or not path.is_file():
                 continue
             text = COMMENTS.sub(lambda match: re.sub(r"[^\n]", " ", match.group(0)), path.read_text(encoding="utf-8"))
             for match in pattern.finditer(text):
@@ -206,10 +243,7 @@ class OneRoad(unittest.TestCase):
                 self.assertTrue(compiled, errors)
 
     def test_the_game_is_reached_only_through_the_accessor(self):
-        self.assertEqual(uses(ROOT, OLDER_ROAD, FOLDERS, set()), [])
-
-    def test_the_game_code_makes_no_second_game(self):
-        self.assertEqual(uses(ROOT, SECOND_GAME, (GAME_FOLDER,), ACCESSOR), [])
+        self.assertEqual(uses(ROOT, OLDER_ROAD, FOLDERS), [])
 
     def test_a_use_of_an_older_road_is_found(self):
         cases = {
@@ -219,37 +253,16 @@ class OneRoad(unittest.TestCase):
         }
         for file, (text, line) in cases.items():
             with self.subTest(file), tempfile.TemporaryDirectory() as folder:
-                found = uses(tree(folder, {file: text}), OLDER_ROAD, FOLDERS, set())
+                found = uses(tree(folder, {file: text}), OLDER_ROAD, FOLDERS)
                 self.assertEqual([use.split(": ")[0] for use in found], [f"{file}:{line}"])
-
-    def test_a_second_game_is_found(self):
-        cases = {
-            "a per-run instance": "Contexts& Game() { return PerRun<Contexts>(); }",
-            "one made with new": "auto* game = new ::Contexts();",
-            "one made by a helper": "auto game = std::make_unique<Contexts>();",
-            "an optional one": "std::optional<Contexts> _game;",
-            "a static": "static Contexts kGame;",
-            "a member": "struct Shop_MBeh : GameBehaviour {\n  Contexts _game{};\n};",
-        }
-        for case, text in cases.items():
-            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
-                found = uses(tree(folder, {"src/base/Thing.cpp": text}), SECOND_GAME, (GAME_FOLDER,), set())
-                self.assertEqual(len(found), 1, found)
 
     def test_the_game_handed_down_and_other_members_pass(self):
         text = (
             "void Run(Contexts& contexts, Contexts* other, const Contexts& c);\nContexts& c = RunningGame();\n"
-            "c.Services.Config;\nregistry.services();\nfoo->services();\nContexts::Contexts() = default;\n"
-            "// Contexts kept for a test: PerRun<Contexts>\nstd::reference_wrapper<Contexts> _contexts;\n"
+            "c.Services.Config;\nregistry.services();\nfoo->services();\n// No more Contexts::sharedInstance()\n"
         )
         with tempfile.TemporaryDirectory() as folder:
-            root = tree(folder, {"src/base/Thing.cpp": text})
-            self.assertEqual(uses(root, OLDER_ROAD, FOLDERS, set()) + uses(root, SECOND_GAME, ("src",), set()), [])
-
-    def test_tests_and_tools_may_make_games_of_their_own(self):
-        with tempfile.TemporaryDirectory() as folder:
-            files = {"tests/fight/OwnContextsTest.cpp": "Contexts contexts;", "bench/Entities.cpp": "Contexts game;"}
-            self.assertEqual(uses(tree(folder, files), SECOND_GAME, (GAME_FOLDER,), set()), [])
+            self.assertEqual(uses(tree(folder, {"src/base/Thing.cpp": text}), OLDER_ROAD, FOLDERS), [])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "schema/Contexts.h"
 
-Contexts::Contexts() { InitializeEntityIndices(); }
+#include "schema/ContextsKey.h"
+
+Contexts::Contexts(ContextsKey) { InitializeEntityIndices(); }
 
 Contexts::~Contexts() = default;
 

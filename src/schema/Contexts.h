@@ -10,10 +10,34 @@
 #include "schema/UsingEngine.h"
 #include "schema/generated/Entities.h"
 
+// The key that a game is made with, defined in a header of its own (`schema/ContextsKey.h`) that no code of the game
+// includes but the running game's slot and the constructor below.
+class ContextsKey;
+
+template <class...>
+inline constexpr bool kNoRoadToTheGame = false;
+
 class Contexts : public EntityIndexNames {
 public:
-    Contexts();
+    // The running game's slot makes the one game of src/; tests, tools and benchmarks make games of their own.
+    explicit Contexts(ContextsKey);
     ~Contexts();
+
+    // Any other way of making a game finds this, which refuses to compile and says so: one made bare, in a container,
+    // by a helper (`std::make_unique`, `PerRun`, an `emplace`) or as a member. Explicit for an argument, so that
+    // nothing converts to a game; and no copy or move, so that a copy of the game, which would be a second game, does
+    // not compile either.
+    template <class... None>
+    explicit(sizeof...(None) != 0) Contexts(None&&...) {
+        static_assert(kNoRoadToTheGame<None...>,
+                      "A game is made only where the running game is kept; take the game as a parameter "
+                      "(Contexts& contexts) from the game behaviour, asset or command that reads it. Tests, tools and "
+                      "benchmarks: Contexts contexts{ContextsKey{}}, from schema/ContextsKey.h.");
+    }
+    Contexts(const Contexts&) = delete;
+    Contexts(Contexts&&) = delete;
+    Contexts& operator=(const Contexts&) = delete;
+    Contexts& operator=(Contexts&&) = delete;
 
     AchieveContext achieve;      // One entity for each achievement.
     AnalyticsContext analytics;  // Counters and time stamps.
@@ -45,9 +69,6 @@ public:
 private:
     void InitializeEntityIndices();  // Generated from the components' key attributes.
 };
-
-template <class...>
-inline constexpr bool kNoRoadToTheGame = false;
 
 // Game code reads the running game only where the engine or content calls in, as a member of a game behaviour, a game
 // asset or a game command (`base/wiring/Entries.h`), and hands it down from there. Anywhere else the name finds this,

@@ -1,11 +1,12 @@
 #include "schema/RunningGame.h"
 
 #include "platform/core/PerRun.h"
+#include "schema/ContextsKey.h"
 
 namespace {
 // A type of its own, so that no other code can name this run's instance.
 struct RunningGameSlot {
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
 };
 }  // namespace
 

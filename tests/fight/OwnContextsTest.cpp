@@ -9,6 +9,7 @@
 #include "meta/Upgrades.h"
 #include "platform/entities/EntityLink.h"
 #include "platform/ui/Image.h"
+#include "schema/ContextsKey.h"
 #include "schema/EntityIds.h"
 
 namespace {
@@ -77,7 +78,7 @@ protected:
         return bar;
     }
 
-    Contexts mine;
+    Contexts mine{ContextsKey{}};
     Ref<SceneObject> holder = SceneObject::Create("Mine");
 };
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "schema/ContextsKey.h"
 #include "schema/EntityIds.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(ComponentLookups, SortByClassNameWithoutRegardToCase) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.index, c.expected) << c.why;
 
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     std::string sizes;
     for (const IContext* context : contexts.allContexts()) {
         sizes += std::string(context->name()) + "=" + std::to_string(context->info().componentNames.size()) + " ";
@@ -111,7 +112,7 @@ TEST(UniqueComponents, AFlagIsFoundWhereverItWasPut) {
 }
 
 TEST(SharedComponents, OneRoutineServesEveryContextThatHoldsThem) {
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     const auto pay = [](IEntity& entity) {
         auto* purse = dynamic_cast<ICoinsEntity*>(&entity);
         if (purse) purse->ReplaceCoins(7);

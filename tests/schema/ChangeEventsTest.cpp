@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schema/Contexts.h"
+#include "schema/ContextsKey.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct ChangeEvents : testing::Test {
         return entity;
     }
 
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     GameContext& game = contexts.game;
     AllEventSystems events{contexts};
 };

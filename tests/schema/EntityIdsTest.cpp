@@ -4,6 +4,7 @@
 
 #include "platform/entities/EntityLink.h"
 #include "platform/scene/SceneObject.h"
+#include "schema/ContextsKey.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct EntityIds : EngineTest {
         SubscribeDestroyWith(contexts, contexts.trig, flaggedEmitters);
     }
 
-    Contexts contexts;
+    Contexts contexts{ContextsKey{}};
     GameContext& game = contexts.game;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "schema/ContextsKey.h"
 #include "wiring/commands/AnimationCommands.h"
 #include "wiring/commands/ProgressCommands.h"
 #include "wiring/commands/SettingsCommands.h"
@@ -314,7 +315,7 @@ TEST_F(CommandsTest, AllHelmetsAreUnlockedInOrder) {
 }
 
 TEST_F(CommandsTest, ACommandOfTheGameChangesOnlyTheGameThatItIsHanded) {
-    Contexts own;
+    Contexts own{ContextsKey{}};
     own.settings.ReplaceVibrateOn(true);
     contexts().settings.ReplaceVibrateOn(true);
     contexts().tut.isTutorFinishedComp(false);

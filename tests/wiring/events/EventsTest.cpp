@@ -2,6 +2,7 @@
 #include "base/wiring/Subscriptions.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/Text.h"
+#include "schema/ContextsKey.h"
 #include "wiring/WiringTest.h"
 #include "wiring/events/CommandHosts.h"
 
@@ -201,7 +202,7 @@ TEST_F(EventsTest, AReactionActsInTheGameOfTheEntityItWasLinkedTo) {
     };
     for (const char* wiring : wirings) {
         SCOPED_TRACE(wiring);
-        Contexts own;
+        Contexts own{ContextsKey{}};
         GameEntity& entity = own.game.CreateEntity();
         entity.ReplaceDead_Type("Explode");
         entity.ReplacePlayer_ScoreState(PlayerScoreState::Max);
