@@ -1,19 +1,10 @@
 #include "base/config/SavedValues.h"
 #include "schema/UsingEngine.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Prefs.h"
-
-namespace {
-
-bool FitsInt(const nlohmann::json& value) {
-    using Limits = std::numeric_limits<int>;
-    return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
-}
-
-}  // namespace
+#include "platform/storage/SaveFile.h"
 
 std::string ListInt32Wrapper::ToJson() const { return nlohmann::json{{"Values", Values}}.dump(); }
 
@@ -21,8 +12,13 @@ std::optional<ListInt32Wrapper> ListInt32Wrapper::FromJson(std::string_view text
     const nlohmann::json json = SavedValues::ParseText(text);
     const auto values = json.find("Values");
     if (values == json.end() || !values->is_array()) return std::nullopt;
-    if (!std::all_of(values->begin(), values->end(), FitsInt)) return std::nullopt;
-    return ListInt32Wrapper{values->get<std::vector<int>>()};
+    ListInt32Wrapper list;
+    for (const nlohmann::json& value : *values) {
+        const std::optional<int> number = Int32Of(value);
+        if (!number) return std::nullopt;
+        list.Values.push_back(*number);
+    }
+    return list;
 }
 
 namespace SavedValues {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "older/core/StartManager.h"
 #include "platform/content/FieldReader.h"
-#include "platform/core/Log.h"
 #include "platform/core/PerRun.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -17,7 +17,8 @@
 namespace older {
 namespace {
 
-// Written in the order the older game wrote its members, and read into a map, which finds a key among many at once.
+// Written in the order the older game wrote its members; read as every save is, into a map, which finds a key among
+// many at once.
 using Json = nlohmann::ordered_json;
 using ReadJson = nlohmann::json;
 
@@ -39,8 +40,8 @@ void WriteIfChanged(SaveFile& file, std::string& written, std::string text) {
 // be read at all; but then a copy of the file is kept aside, since what it held would otherwise be saved over.
 class Values {
 public:
-    Values(SaveFile& file, std::string text, SavedObject<ReadJson> saved)
-        : _file(file), _text(std::move(text)), _object(std::move(saved.values)), _faults(std::move(saved.unread)) {}
+    Values(SaveFile& file, SavedObject saved)
+        : _file(file), _object(std::move(saved.values)), _faults(std::move(saved.unread)) {}
 
     int Int(const char* key) {
         const ReadJson* value = Find(key);
@@ -87,9 +88,9 @@ public:
     bool KeepCopyIfFaulty(std::initializer_list<std::string_view> keys) {
         for (const auto& [key, value] : _object.items()) {
             if (std::ranges::find(keys, key) == keys.end())
-                _faults.push_back(ExcerptOfKey('"' + key + '"') + " (not a value of this file)");
+                _faults.push_back(SaveFile::Named(key, "not a value of this file"));
         }
-        return !_faults.empty() && _file.KeepCopy(_text, _faults);
+        return !_faults.empty() && _file.KeepCopy(_faults);
     }
 
 private:
@@ -106,32 +107,21 @@ private:
 
     // Answers false, which is what the value then reads as. Each key is named once.
     bool Fault(const char* key, std::string_view kind) {
-        const std::string quoted = fmt::format("\"{}\"", key);
-        if (std::ranges::none_of(_faults, [&](const std::string& fault) { return fault.starts_with(quoted); }))
-            _faults.push_back(fmt::format("{} (not {})", quoted, kind));
+        if (_faulty.insert(key).second) _faults.push_back(SaveFile::Named(key, fmt::format("not {}", kind)));
         return false;
     }
 
     SaveFile& _file;
-    std::string _text;
     ReadJson _object;
     std::vector<std::string> _faults;
+    std::set<std::string, std::less<>> _faulty;  // the keys named by Fault
 };
 
 // Nothing when there is no file, or when it cannot be read or parsed.
 std::optional<Values> ReadValues(SaveFile& file) {
-    std::optional<std::string> text = file.Read();
-    if (!text) {
-        if (!file.path().empty()) Log::Info("Not found: " + file.path());
-        return std::nullopt;
-    }
-    try {
-        SavedObject<ReadJson> saved = file.ParseObject<ReadJson>(*text);
-        return std::optional<Values>(std::in_place, file, std::move(*text), std::move(saved));
-    } catch (const Error& error) {
-        file.SetAside(error.what());
-        return std::nullopt;
-    }
+    std::optional<SavedObject> saved = file.ReadObject();
+    if (!saved) return std::nullopt;
+    return std::optional<Values>(std::in_place, file, std::move(*saved));
 }
 
 }  // namespace

@@ -54,34 +54,28 @@ private:
     // alone, as a value of a save that cannot be read does; the file is written anew with what was read, as the copy
     // keeps the rest, so that the next start does not name it again.
     void ReadBoards() {
-        const std::optional<std::string> text = _file.Read();
-        if (!text) return;
-        try {
-            SavedObject<nlohmann::json> saved = _file.ParseObject<nlohmann::json>(*text);
-            std::vector<std::string> unread = std::move(saved.unread);
-            for (const auto& [name, value] : saved.values.items()) {
-                const std::string quoted = ExcerptOfKey('"' + name + '"');
-                if (!value.is_array()) {
-                    unread.push_back(fmt::format("{} (not a list of scores)", quoted));
-                    continue;
-                }
-                std::vector<int>& scores = _boards[name];
-                for (const nlohmann::json& score : value) {
-                    const std::optional<int> number = Int32Of(score);
-                    if (number && *number > 0) {
-                        scores.push_back(*number);
-                    } else {
-                        const std::string shown =
-                            score.is_string() ? '"' + Excerpt(score.get<std::string>()) + '"' : Excerpt(score.dump());
-                        unread.push_back(fmt::format("{} (not a score: {})", quoted, shown));
-                    }
-                }
-                std::ranges::sort(scores, std::greater());
+        std::optional<SavedObject> saved = _file.ReadObject();
+        if (!saved) return;
+        std::vector<std::string>& unread = saved->unread;
+        for (const auto& [name, value] : saved->values.items()) {
+            if (!value.is_array()) {
+                unread.push_back(SaveFile::Named(name, "not a list of scores"));
+                continue;
             }
-            if (!unread.empty() && _file.KeepCopy(*text, unread)) WriteBoards();
-        } catch (const Error& error) {
-            _file.SetAside(error.what());
+            std::vector<int>& scores = _boards[name];
+            for (const nlohmann::json& score : value) {
+                const std::optional<int> number = Int32Of(score);
+                if (number && *number > 0) {
+                    scores.push_back(*number);
+                } else {
+                    const std::string shown =
+                        score.is_string() ? '"' + Excerpt(score.get<std::string>()) + '"' : Excerpt(score.dump());
+                    unread.push_back(SaveFile::Named(name, "not a score: " + shown));
+                }
+            }
+            std::ranges::sort(scores, std::greater());
         }
+        if (!unread.empty() && _file.KeepCopy(unread)) WriteBoards();
     }
 
     SaveFile _file{"leaderboards.json"};

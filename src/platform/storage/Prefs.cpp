@@ -32,27 +32,20 @@ public:
     void ReadOnce() {
         if (std::exchange(_isRead, true)) return;
         PerRun<Declaration>().isApplied = true;
-        const std::optional<std::string> text = _file.Read();
-        if (!text) return;
-        try {
-            SavedObject<Json> saved = _file.ParseObject<Json>(*text);
-            _values = std::move(saved.values);
-            for (const auto& [key, value] : _values.items()) _asRead.insert(key);
-            _text = *text;
-            std::vector<std::string> unread = std::move(saved.unread);
-            DropUndeclared(unread);
-            // What was read then soon replaces the file, and the copy keeps the rest.
-            if (!unread.empty() && _file.KeepCopy(_text, unread)) Changed();
-        } catch (const Error& error) {
-            _file.SetAside(error.what());
-        }
+        std::optional<SavedObject> saved = _file.ReadObject();
+        if (!saved) return;
+        _values = std::move(saved->values);
+        for (const auto& [key, value] : _values.items()) _asRead.insert(key);
+        DropUndeclared(saved->unread);
+        // What was read then soon replaces the file, and the copy keeps the rest.
+        if (!saved->unread.empty() && _file.KeepCopy(saved->unread)) Changed();
     }
 
     // For a declaration that comes after the file was read.
     void ApplyDeclaration() {
         std::vector<std::string> unread;
         DropUndeclared(unread);
-        if (!unread.empty() && _file.KeepCopy(_text, unread)) Changed();
+        if (!unread.empty() && _file.KeepCopy(unread)) Changed();
     }
 
     // A key that the game uses but did not declare would be dropped from the file at the next start.
@@ -70,8 +63,8 @@ public:
     // For a value that is there but cannot be read as what was asked for. One that came from the file is kept in a
     // copy of it and left out of the next write, as it reads as absent, so that the next start does not name it again.
     void Unreadable(std::string_view key, std::string_view expected) {
-        const std::string what = fmt::format("\"{}\" (not {})", key, expected);
-        if (!_asRead.contains(key) || !_file.KeepCopy(_text, {what})) {
+        const std::string what = SaveFile::Named(key, fmt::format("not {}", expected));
+        if (!_asRead.contains(key) || !_file.KeepCopy({what})) {
             Log::Warning(fmt::format("The saved value {} is ignored", what));
             return;
         }
@@ -120,7 +113,7 @@ private:
                 ++member;
                 continue;
             }
-            unread.push_back(ExcerptOfKey(Json(member.key()).dump()) + " (a key that the game does not keep)");
+            unread.push_back(SaveFile::Named(member.key(), "a key that the game does not keep"));
             _asRead.erase(member.key());
             member = _values.erase(member);
         }
@@ -133,11 +126,10 @@ private:
         std::vector<std::string> unread;
         for (const auto& [key, value] : _values.items()) {
             if (value.is_structured() && _asRead.contains(key)) {
-                unread.push_back(fmt::format("{} (not a number or a text: {})", ExcerptOfKey(Json(key).dump()),
-                                             Excerpt(value.dump())));
+                unread.push_back(SaveFile::Named(key, "not a number or a text: " + Excerpt(value.dump())));
             }
         }
-        if (unread.empty() || !_file.KeepCopy(_text, unread)) return;
+        if (unread.empty() || !_file.KeepCopy(unread)) return;
         for (auto member = _values.begin(); member != _values.end();) {
             if (member->is_structured() && _asRead.erase(member.key()) > 0) {
                 member = _values.erase(member);
@@ -154,7 +146,6 @@ private:
 
     SaveFile _file{"prefs.json"};
     Json _values = Json::object();
-    std::string _text;                                   // as it was read
     std::set<std::string, std::less<>> _asRead;          // the keys whose values are still those of the text
     std::set<std::string, std::less<>> _undeclaredUsed;  // said once each
     std::optional<double> _writeAt;

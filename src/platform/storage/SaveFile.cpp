@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -21,9 +23,46 @@ std::string ListOf(const std::vector<std::string>& unread) {
     return list;
 }
 
+using Json = nlohmann::json;
+
+// Counts the values that the parser is asked to keep into `count`, and once it passes `most` keeps none.
+Json::parser_callback_t Counting(std::size_t& count, std::size_t most) {
+    return [&count, most](int, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::value || event == Json::parse_event_t::object_end ||
+            event == Json::parse_event_t::array_end) {
+            ++count;
+        }
+        return count <= most;
+    };
+}
+
 }  // namespace
 
+std::optional<int> Int32Of(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const auto number = value.get<double>();
+    if (number != std::trunc(number) || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return value.is_number_float() ? static_cast<int>(number) : value.get<int>();
+}
+
 SaveFile::SaveFile(std::string_view name) : _name(name), _path(Files::DataPath(name)) {}
+
+std::optional<SavedObject> SaveFile::ReadObject() {
+    std::optional<std::string> text = Read();
+    if (!text) return std::nullopt;
+    try {
+        SavedObject saved = ParseObject(*text);
+        _text = std::move(*text);
+        return saved;
+    } catch (const Error& error) {
+        SetAside(error.what());
+        return std::nullopt;
+    }
+}
+
+std::string SaveFile::Named(std::string_view key, std::string_view why) {
+    return fmt::format("\"{}\" ({})", Excerpt(key), why);
+}
 
 std::optional<std::string> SaveFile::Read() {
     if (_path.empty()) return std::nullopt;
@@ -65,9 +104,9 @@ void SaveFile::SayNotRead(const std::string& list, std::string_view kept) const 
                 .reason = "Not read: " + list});
 }
 
-bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& unread) {
+bool SaveFile::KeepCopy(const std::vector<std::string>& unread) {
     if (_path.empty()) return false;
-    if (_copied && *_copied == text) {
+    if (_copied && *_copied == _text) {
         // The copy holds the value as it was read, but the player is still to hear of it.
         std::vector<std::string> fresh;
         for (const std::string& what : unread) {
@@ -81,8 +120,8 @@ bool SaveFile::KeepCopy(std::string_view text, const std::vector<std::string>& u
     }
     const std::string list = ListOf(unread);
     try {
-        const std::string aside = Files::CopyAside(_path, text);
-        _copied = std::string(text);
+        const std::string aside = Files::CopyAside(_path, _text);
+        _copied = _text;
         _copyName = aside;
         _named = unread;
         SayNotRead(list, fmt::format("A copy of the file is kept as {}", aside));
@@ -115,6 +154,85 @@ bool SaveFile::Write(std::string_view text) {
         }
         return false;
     }
+}
+
+SavedObject SaveFile::ParseObject(const std::string& text) const {
+    // The parser takes a NUL for the end of its input, so what follows it would go unseen; and each bracket of a deep
+    // nesting costs a value and a step of the recursion of what copies or writes it. Such a text is read member by
+    // member, where each can be judged alone.
+    // So is one of more values than a save holds, to find the member at which they grew too many.
+    if (text.find('\0') == std::string::npos && DepthOf(text, kDeepest + 1) <= kDeepest) {
+        Json whole;
+        std::size_t count = 0;
+        try {
+            whole = Json::parse(text, Counting(count, kMostValues));
+        } catch (const nlohmann::json::exception& failure) {
+            // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
+            const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
+            return ParseMembers(text, parse ? std::optional(parse->byte) : std::nullopt);
+        }
+        if (count > kMostValues) {
+            // What passes the count is not kept, the whole with it; but what it was is plain from its start.
+            const std::size_t start = text.find_first_not_of(" \t\r\n");
+            if (start == std::string::npos || text[start] != '{') NoObject();
+            return ParseMembers(text, std::nullopt);
+        }
+        if (!whole.is_object()) NoObject();
+        return {.values = std::move(whole)};
+    }
+    return ParseMembers(text, std::nullopt);
+}
+
+SavedObject SaveFile::ParseMembers(const std::string& text, std::optional<std::size_t> failedAt) const {
+    const WrittenObject written = SplitObject(text);
+    SavedObject object;
+    std::size_t total = 0;  // values read so far
+    bool isLastUnread = false;
+    for (const WrittenMember& member : written.members) {
+        isLastUnread = true;
+        std::string key;
+        try {
+            key = Json::parse(member.key).get<std::string>();
+        } catch (const nlohmann::json::exception& error) {
+            object.unread.push_back(Unread(member.key, member.value, true, &error));
+            continue;
+        }
+        if (member.value.find('\0') != std::string_view::npos || DepthOf(member.value, kDeepest) >= kDeepest) {
+            object.unread.push_back(Unread(member.key, member.value, false, nullptr));
+            continue;
+        }
+        try {
+            std::size_t count = total;
+            Json value = Json::parse(member.value, Counting(count, kMostValues));
+            if (count > kMostValues) {
+                // Every member from here on would be named alone, a list as long as the file.
+                object.unread.push_back(TooMany(member.key));
+                return object;
+            }
+            total = count;
+            object.values[key] = std::move(value);
+            isLastUnread = false;
+        } catch (const nlohmann::json::exception& error) {
+            object.unread.push_back(Unread(member.key, member.value, false, &error));
+        }
+    }
+    if (written.stop) {
+        // What was written whole before the damage is kept; a file of which nothing is is no save.
+        if (object.values.empty()) Unparsed(text, failedAt.value_or(*written.stop + 1));
+        const WrittenMember* last = written.members.empty() ? nullptr : &written.members.back();
+        if (last && isLastUnread && (last->value.starts_with('{') || last->value.starts_with('['))) {
+            // A bracket gained or lost makes the last value run on over the members after it, to the end: the
+            // damage is at that value, and all from it on is not read.
+            const WrittenObject damaged{.stop = static_cast<std::size_t>(last->value.data() - text.data()),
+                                        .stoppedIn = last->key};
+            object.unread.back() = Rest(text, damaged);
+        } else {
+            object.unread.push_back(Rest(text, written));
+        }
+    } else if (object.unread.empty()) {
+        Unparsed(text, failedAt.value_or(1));
+    }
+    return object;
 }
 
 std::string SaveFile::Unread(std::string_view key, std::string_view value, bool isKey,

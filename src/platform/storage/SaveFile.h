@@ -8,8 +8,6 @@
 // - a write that fails leaves the old file whole, and the next may still succeed.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,45 +19,40 @@
 namespace engine {
 
 // What a file's object holds, of what could be read.
-template <class Json>
 struct SavedObject {
-    Json values = Json::object();
+    nlohmann::json values = nlohmann::json::object();
     std::vector<std::string> unread;  // each value that could not be read: "\"Rubies\" (why)"
 };
 
-// A number without a fraction that fits in 32 bits, however it is written: 4321 and 4321.0 alike.
-template <class Json>
-[[nodiscard]] std::optional<int> Int32Of(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const auto number = value.template get<double>();
-    if (number != std::trunc(number) || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-    return value.is_number_float() ? static_cast<int>(number) : value.template get<int>();
-}
+// A number without a fraction that fits in 32 bits, however it is written: 4321 and 4321.0 alike. The one rule for a
+// whole number of every save.
+[[nodiscard]] std::optional<int> Int32Of(const nlohmann::json& value);
 
 class SaveFile {
 public:
     // In the data folder. In a run that has none, nothing is read or written.
     explicit SaveFile(std::string_view name);
 
-    // Nothing when there is no file, or when it cannot be read.
-    [[nodiscard]] std::optional<std::string> Read();
-    // For a text that Read gave, in which its reader found no save; `reason` says why.
-    void SetAside(std::string_view reason);
-    // For a text that Read gave, of which these values could not be read; true when a copy of that text is kept, so
-    // that it may be written over. Each text is copied once: a value found later in the same text is named as held in
-    // that copy, and one already named is not named again.
-    bool KeepCopy(std::string_view text, const std::vector<std::string>& unread);
+    // What the file's object holds that can be read (see ParseObject). Nothing when there is no file; when it cannot be
+    // read, which is named, and which the run then writes no more; or when it holds no save, which is named and set
+    // aside.
+    [[nodiscard]] std::optional<SavedObject> ReadObject();
+    // Names these values of the text that ReadObject read, which could not be read or which its owner cannot use, and
+    // keeps a copy of that text; true when the copy is kept, so that the file may be written anew with what was read.
+    // Each text is copied once: a value found later in the same text is named as held in that copy, and one already
+    // named is not named again.
+    bool KeepCopy(const std::vector<std::string>& unread);
     // False when the write failed, or when the run may not write the file.
     bool Write(std::string_view text);
+
+    // How a value that is not read is named: "\"KEY\" (why)".
+    [[nodiscard]] static std::string Named(std::string_view key, std::string_view why);
 
     // What the object that a text of this file holds has that can be read: each member whose key or value cannot be
     // read alone (a number too large to hold, a text that is not UTF-8, a NUL, a nesting too deep) is left out and
     // named, and so is all that follows a break in the form, once some members before it are whole. An Error says why
-    // nothing can be read: "PATH cannot be parsed: line L, column C", or "PATH is not a JSON object". `keep` is the
-    // parser's callback, called with the depth in the whole object.
-    template <class Json>
-    [[nodiscard]] SavedObject<Json> ParseObject(const std::string& text,
-                                                typename Json::parser_callback_t keep = nullptr) const;
+    // nothing can be read: "PATH cannot be parsed: line L, column C", or "PATH is not a JSON object".
+    [[nodiscard]] SavedObject ParseObject(const std::string& text) const;
 
     [[nodiscard]] const std::string& path() const { return _path; }
 
@@ -70,15 +63,13 @@ private:
     // a file of the largest size that is read could hold millions of small ones.
     static constexpr std::size_t kMostValues = 100'000;
 
-    // Counts the values that `keep` is asked about into `count`, and once it passes kMostValues keeps none.
-    template <class Json>
-    [[nodiscard]] static typename Json::parser_callback_t Counting(typename Json::parser_callback_t keep,
-                                                                   std::size_t& count);
+    // Nothing when there is no file, or when it cannot be read.
+    [[nodiscard]] std::optional<std::string> Read();
+    // For a text that Read gave, in which no save was found; `reason` says why.
+    void SetAside(std::string_view reason);
 
     // `failedAt` is where the parse of the whole stopped, counted from 1, when it was tried and says so.
-    template <class Json>
-    [[nodiscard]] SavedObject<Json> ParseMembers(const std::string& text, typename Json::parser_callback_t keep,
-                                                 std::optional<std::size_t> failedAt) const;
+    [[nodiscard]] SavedObject ParseMembers(const std::string& text, std::optional<std::size_t> failedAt) const;
     // "\"KEY\" (why)"; without an error, the value holds what no JSON may: a NUL or a nesting too deep.
     [[nodiscard]] static std::string Unread(std::string_view key, std::string_view value, bool isKey,
                                             const nlohmann::json::exception* error);
@@ -94,109 +85,11 @@ private:
     std::string _name;
     std::string _path;  // Empty when nothing may be written.
     bool _failing = false;
+    std::string _text;  // as ReadObject last read it
     // The text last copied aside, the copy's name and what has been named of it.
     std::optional<std::string> _copied;
     std::string _copyName;
     std::vector<std::string> _named;
 };
-
-template <class Json>
-SavedObject<Json> SaveFile::ParseObject(const std::string& text, typename Json::parser_callback_t keep) const {
-    // The parser takes a NUL for the end of its input, so what follows it would go unseen; and each bracket of a deep
-    // nesting costs a value and a step of the recursion of what copies or writes it. Such a text is read member by
-    // member, where each can be judged alone.
-    // So is one of more values than a save holds, to find the member at which they grew too many.
-    if (text.find('\0') == std::string::npos && DepthOf(text, kDeepest + 1) <= kDeepest) {
-        Json whole;
-        std::size_t count = 0;
-        try {
-            whole = Json::parse(text, Counting<Json>(keep, count));
-        } catch (const nlohmann::json::exception& failure) {
-            // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
-            const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
-            return ParseMembers<Json>(text, keep, parse ? std::optional(parse->byte) : std::nullopt);
-        }
-        if (count > kMostValues) {
-            // What passes the count is not kept, the whole with it; but what it was is plain from its start.
-            const std::size_t start = text.find_first_not_of(" \t\r\n");
-            if (start == std::string::npos || text[start] != '{') NoObject();
-            return ParseMembers<Json>(text, keep, std::nullopt);
-        }
-        if (!whole.is_object()) NoObject();
-        return {.values = std::move(whole)};
-    }
-    return ParseMembers<Json>(text, keep, std::nullopt);
-}
-
-template <class Json>
-typename Json::parser_callback_t SaveFile::Counting(typename Json::parser_callback_t keep, std::size_t& count) {
-    return [keep = std::move(keep), &count](int depth, typename Json::parse_event_t event, Json& parsed) {
-        using Event = typename Json::parse_event_t;
-        if (event == Event::value || event == Event::object_end || event == Event::array_end) ++count;
-        if (count > kMostValues) return false;
-        return !keep || keep(depth, event, parsed);
-    };
-}
-
-template <class Json>
-SavedObject<Json> SaveFile::ParseMembers(const std::string& text, typename Json::parser_callback_t keep,
-                                         std::optional<std::size_t> failedAt) const {
-    const WrittenObject written = SplitObject(text);
-    // A value read alone is one level less deep than in the object.
-    typename Json::parser_callback_t inside = nullptr;
-    if (keep) {
-        inside = [&keep](int depth, typename Json::parse_event_t event, Json& parsed) {
-            return keep(depth + 1, event, parsed);
-        };
-    }
-    SavedObject<Json> object;
-    std::size_t total = 0;  // values read so far
-    bool isLastUnread = false;
-    for (const WrittenMember& member : written.members) {
-        isLastUnread = true;
-        std::string key;
-        try {
-            key = Json::parse(member.key).template get<std::string>();
-        } catch (const nlohmann::json::exception& error) {
-            object.unread.push_back(Unread(member.key, member.value, true, &error));
-            continue;
-        }
-        if (member.value.find('\0') != std::string_view::npos || DepthOf(member.value, kDeepest) >= kDeepest) {
-            object.unread.push_back(Unread(member.key, member.value, false, nullptr));
-            continue;
-        }
-        try {
-            std::size_t count = total;
-            Json value = Json::parse(member.value, Counting<Json>(inside, count));
-            if (count > kMostValues) {
-                // Every member from here on would be named alone, a list as long as the file.
-                object.unread.push_back(TooMany(member.key));
-                return object;
-            }
-            total = count;
-            if (!value.is_discarded()) object.values[key] = std::move(value);
-            isLastUnread = false;
-        } catch (const nlohmann::json::exception& error) {
-            object.unread.push_back(Unread(member.key, member.value, false, &error));
-        }
-    }
-    if (written.stop) {
-        // What was written whole before the damage is kept; a file of which nothing is is no save.
-        if (object.values.empty()) Unparsed(text, failedAt.value_or(*written.stop + 1));
-        const WrittenMember* last = written.members.empty() ? nullptr : &written.members.back();
-        if (last && isLastUnread && (last->value.starts_with('{') || last->value.starts_with('['))) {
-            // A bracket gained or lost makes the last value run on over the members after it, to the end: the
-            // damage is at that value, and all from it on is not read.
-            const WrittenObject damaged{.stop = static_cast<std::size_t>(last->value.data() - text.data()),
-                                        .stoppedIn = last->key};
-            object.unread.back() = Rest(text, damaged);
-        } else {
-            object.unread.push_back(Rest(text, written));
-        }
-    } else if (object.unread.empty()) {
-        Unparsed(text, failedAt.value_or(1));
-    }
-    return object;
-}
 
 }  // namespace engine

@@ -136,6 +136,9 @@ TEST_F(SavedLists, KeepTheirFormAndReadAsAbsentWhenDamaged) {
     EXPECT_THAT(SavedValues::ReadList("List"), testing::Optional(ElementsAre(3, 1)));
     SavedValues::WriteList("List", {});
     EXPECT_EQ(Prefs::GetString("List"), R"({"Values":[]})");
+    // A whole number is one however it is written, as in every save.
+    Prefs::SetString("List", R"({"Values":[4.0,-2]})");
+    EXPECT_THAT(SavedValues::ReadList("List"), testing::Optional(ElementsAre(4, -2)));
 
     for (const char* text : {"", "{", "[1]", "{}", R"({"Values":3})", R"({"Values":["a"]})", R"({"Values":[1.5]})",
                              R"({"Values":[4294967296]})"}) {

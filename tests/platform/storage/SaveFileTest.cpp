@@ -96,10 +96,10 @@ TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) 
                 if (laid.ends[i++] + (mayGoOn ? 1 : 0) <= cut) whole[key] = Json::parse(value.dump());
             }
             if (whole.empty()) {
-                EXPECT_THROW(std::ignore = file.ParseObject<Json>(kept), Error) << name << " cut at " << cut;
+                EXPECT_THROW(std::ignore = file.ParseObject(kept), Error) << name << " cut at " << cut;
                 continue;
             }
-            const SavedObject<Json> read = file.ParseObject<Json>(kept);
+            const SavedObject read = file.ParseObject(kept);
             EXPECT_EQ(read.values, whole) << name << " cut at " << cut;
             if (cut >= laid.text.size()) {
                 EXPECT_THAT(read.unread, IsEmpty()) << name << " cut at " << cut;
@@ -123,19 +123,19 @@ TEST_F(SaveFileTest, EachValueFoundUnreadableIsNamedOnceAndEachTextReadIsCopied)
     SaveFile file("ShopInfo.json");
     const std::string first = R"({"a": 1e999, "b": "x"})", second = R"({"c": 1e999})";
     Files::WriteAtomically(folder / "ShopInfo.json", first);
-    ASSERT_EQ(file.Read(), first);
+    ASSERT_EQ(file.ReadObject().value().values, Json::parse(R"({"b": "x"})"));
 
-    EXPECT_TRUE(file.KeepCopy(first, {"\"a\" (why)"}));
+    EXPECT_TRUE(file.KeepCopy({"\"a\" (why)"}));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("A copy of the file is kept as")));
-    EXPECT_TRUE(file.KeepCopy(first, {"\"a\" (why)", "\"b\" (why)"}));
+    EXPECT_TRUE(file.KeepCopy({"\"a\" (why)", "\"b\" (why)"}));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("not read: \"b\" (why)."),
                                                          HasSubstr("ShopInfo.json.damaged holds it"))));
-    EXPECT_TRUE(file.KeepCopy(first, {"\"b\" (why)"}));
+    EXPECT_TRUE(file.KeepCopy({"\"b\" (why)"}));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     Files::WriteAtomically(folder / "ShopInfo.json", second);
-    ASSERT_EQ(file.Read(), second);
-    EXPECT_TRUE(file.KeepCopy(second, {"\"c\" (why)"}));
+    ASSERT_THAT(file.ReadObject().value().unread, testing::ElementsAre(HasSubstr("\"c\"")));
+    EXPECT_TRUE(file.KeepCopy({"\"c\" (why)"}));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("kept as " + folder / "ShopInfo.json.damaged2")));
     EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged"), first);
     EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged2"), second);
@@ -164,7 +164,7 @@ TEST_F(SaveFileTest, AFileOfMoreValuesThanAnySaveHoldsIsReadOnlyUpToThem) {
     for (const std::string* text : {&zeros, &lists, &keys}) {
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
-        const SavedObject<Json> read = file.ParseObject<Json>(*text);
+        const SavedObject read = file.ParseObject(*text);
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
         if (kPeakShowsWhatIsHeld) {
@@ -175,7 +175,7 @@ TEST_F(SaveFileTest, AFileOfMoreValuesThanAnySaveHoldsIsReadOnlyUpToThem) {
         ASSERT_EQ(read.unread.size(), 1u);
         EXPECT_THAT(read.unread[0], HasSubstr("and all after it (more values than a save holds)"));
     }
-    EXPECT_THAT([&] { std::ignore = file.ParseObject<Json>("[" + zeros + "]"); },
+    EXPECT_THAT([&] { std::ignore = file.ParseObject("[" + zeros + "]"); },
                 testing::ThrowsMessage<Error>(HasSubstr("is not a JSON object")));
 }
 
