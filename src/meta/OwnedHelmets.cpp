@@ -15,17 +15,16 @@ Shop_Init_System::Shop_Init_System(Contexts& contexts) : PlainSystem(contexts) {
 }
 
 void Shop_Init_System::Initialize() {
-    const auto isUnknown = [count = std::ssize(_contexts.Services.Equip->GetEquipInfos_Head())](int helmetI) {
-        return helmetI < 0 || helmetI >= count;
-    };
+    const auto count = static_cast<int>(std::ssize(_contexts.Services.Equip->GetEquipInfos_Head()));
 
-    _contexts.gameState.ReplaceIsRandomHelmet(Prefs::GetInt(PrefIds::Equip_Head_Random) != 0);
-    const int worn = Prefs::GetInt(PrefIds::Equip_Head);
-    _contexts.Services.GameEnt->AddEquipEnt_Head(_contexts, Utils::StaticPlayer(_contexts), isUnknown(worn) ? 0 : worn);
+    _contexts.gameState.ReplaceIsRandomHelmet(SavedValues::ReadSwitch(PrefIds::Equip_Head_Random));
+    const int worn = SavedValues::ReadIndex(PrefIds::Equip_Head, count);
+    _contexts.Services.GameEnt->AddEquipEnt_Head(_contexts, Utils::StaticPlayer(_contexts), worn);
 
-    std::vector<int> unlocked = SavedValues::ReadList(PrefIds::UnlockedHelmets).value_or(std::vector<int>());
+    // A helmet of a later version is named, and left out.
+    std::vector<int> unlocked = SavedValues::ReadIndexes(PrefIds::UnlockedHelmets, count).value_or(std::vector<int>());
     std::set<int> seen;
-    std::erase_if(unlocked, [&](int helmetI) { return isUnknown(helmetI) || !seen.insert(helmetI).second; });
+    std::erase_if(unlocked, [&](int helmetI) { return !seen.insert(helmetI).second; });
     if (unlocked.empty()) unlocked = {0, 1};
     _contexts.gameState.ReplaceUnlockedHelmets(MakeSharedList(std::move(unlocked)));
 }

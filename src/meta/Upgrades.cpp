@@ -59,7 +59,7 @@ Equip_Tut_Init_System::Equip_Tut_Init_System(Contexts& contexts) : PlainSystem(c
 }
 
 void Equip_Tut_Init_System::Initialize() {
-    _contexts.tut.isTut_Equip_Finished(Prefs::GetInt(PrefIds::Tut_Equip_Finished) == 1);
+    _contexts.tut.isTut_Equip_Finished(SavedValues::ReadSwitch(PrefIds::Tut_Equip_Finished));
 }
 
 void Equip_Tut_Init_System::WritePrefs(Contexts& contexts) {

@@ -26,7 +26,7 @@ TEST_F(Helmets, SavedOnesAreRestoredAndDamageIsRepaired) {
         SCOPED_TRACE(c.list);
         Prefs::SetString("UnlockedHelmets", c.list);
         Prefs::SetInt("Equip_Head", c.worn);
-        Prefs::SetInt("Equip_Head_Random", 7);
+        Prefs::SetInt("Equip_Head_Random", 1);
         Boot();
         EXPECT_EQ(PlayerEquipment(contexts(), Equip_Group::Head).equip_VisualLevelI().Value, c.wornAfter);
 

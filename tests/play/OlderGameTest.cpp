@@ -603,16 +603,40 @@ TEST_F(OlderGameTest, WhatThePlayerHoldsIsOnDiskAtEachLevelsEndAndAfterTheGiftAn
     EXPECT_EQ(std::ranges::count(Saved(kShopFile)["helmetsLists"][0], Json(true)), 2);
 }
 
+// A helmet that the shop does not have, as a later version may, is named too, and the copy keeps it.
 TEST_F(OlderGameTest, AWornHelmetThatIsNotOwnedFallsBackToTheFreeOne) {
-    for (const char* text : {
-             R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})",
-             R"({"coinsCount": 7, "currentListIndex": 0, "currentHelmetIndex": 2, "helmetsLists": [[true, true]]})",
-         }) {
+    errorsExpected = true;
+    const struct {
+        const char* text;
+        const char* notRead;  // empty for a helmet of the shop
+    } cases[] = {
+        {R"({"coinsCount": 7, "currentListIndex": 0, "currentHelmetIndex": 2, "helmetsLists": [[true, true]]})", ""},
+        {R"({"coinsCount": 7, "currentListIndex": 1, "currentHelmetIndex": 0, "helmetsLists": [[true, true]]})", ""},
+        {R"({"coinsCount": 7, "currentListIndex": 9, "currentHelmetIndex": -1, "helmetsLists": [[true]]})",
+         R"("currentListIndex" (not an index from 0 to {}: 9))"},
+        {R"({"coinsCount": 7, "currentListIndex": -1, "currentHelmetIndex": 1, "helmetsLists": [[true, true]]})",
+         R"("currentListIndex" (not an index from 0 to {}: -1))"},
+        {R"({"coinsCount": 7, "currentListIndex": 0, "currentHelmetIndex": 4, "helmetsLists": [[true, true]]})",
+         R"("currentHelmetIndex" (not an index from 0 to 3: 4))"},
+        {R"({"coinsCount": 7, "currentListIndex": 0, "currentHelmetIndex": -1, "helmetsLists": [[true, true]]})",
+         R"("currentHelmetIndex" (not an index from 0 to 3: -1))"},
+    };
+    for (const auto& [text, notRead] : cases) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(folder / kShopFile + ".damaged");
         OpenShopWith(text);
         player->Wait(1);
-        EXPECT_EQ(state().coins, 7) << text;
-        EXPECT_EQ(shop().currentListIndex, 0) << text;
-        EXPECT_EQ(shop().currentHelmetIndex, 0) << text;
+        EXPECT_EQ(state().coins, 7);
+        EXPECT_EQ(shop().currentListIndex, 0);
+        EXPECT_EQ(shop().currentHelmetIndex, 0);
+        if (*notRead) {
+            EXPECT_EQ(TextOf("Notice_Line"),
+                      "Not read: " + fmt::format(fmt::runtime(notRead), shop().helmetsLists.size() - 1));
+            EXPECT_EQ(Files::Read(folder / kShopFile + ".damaged"), text);
+        } else {
+            EXPECT_FALSE(IsVisible("Notice"));
+            EXPECT_FALSE(std::filesystem::exists(folder / kShopFile + ".damaged"));
+        }
     }
 }
 
@@ -678,17 +702,48 @@ TEST_F(OlderGameTest, ADamagedSaveIsKeptAsideAndWhatCanBeReadOfItStays) {
     }
 }
 
-// The store's keys are asked for late, the count of games only at the quit: a bad one is still shown at the start.
-TEST_F(OlderGameTest, AStoreKeyOfTheWrongKindIsShownAtTheStart) {
+// The store's keys are asked for late, the count of games only at the quit: one of the wrong kind, or beyond what the
+// game knows, is still shown at the start, and read as if it were not there.
+TEST_F(OlderGameTest, AStoreKeyOfTheWrongKindOrBeyondWhatTheGameKnowsIsShownAtTheStart) {
     errorsExpected = true;
-    for (const char* value : {R"("4321")", "1.5", "null"}) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* notRead;  // empty for a value that the game knows
+        int gameCount = 1;    // as the quit saves it, one more than it read
+        const char* best = "0";
+    } cases[] = {
+        {"gameCount", R"("4321")", "not a 32-bit integer"},
+        {"gameCount", "1.5", "not a 32-bit integer"},
+        {"gameCount", "null", "not a 32-bit integer"},
+        {"gameCount", "3", "", 4},
+        {"gameCount", "999999", "", 1'000'000},
+        {"gameCount", "-5", "not a count of 0 or more"},
+        {"gameCount", "-1", "not a count of 0 or more"},
+        {"Best", "12", "", 1, "12"},
+        {"Best", "999999", "", 1, "999999"},
+        {"Best", "-5", "not a count of 0 or more"},
+        {"coinCount", "999999", ""},
+        {"coinCount", "-1", "not a count of 0 or more"},
+    };
+    for (const auto& [key, value, notRead, gameCount, best] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", key, value));
         std::filesystem::remove(folder / "prefs.json.damaged");
-        const std::string text = fmt::format(R"({{"Best": 12, "gameCount": {}}})", value);
+        const std::string text = fmt::format(R"({{"{}": {}}})", key, value);
         LaunchWithFile("prefs.json", text);
         driver->Step(2);
-        EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read") << value;
-        EXPECT_EQ(TextOf("Notice_Line"), R"(Not read: "gameCount" (not a 32-bit integer))") << value;
-        EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text) << value;
+        if (*notRead) {
+            EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+            EXPECT_EQ(TextOf("Notice_Line"), fmt::format(R"(Not read: "{}" ({}))", key, notRead));
+            EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+        } else {
+            EXPECT_FALSE(IsVisible("Notice"));
+            EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged"));
+        }
+        hud().SaveScore();
+        EXPECT_EQ(hud().bestScore->text, best);
+        Quit();
+        EXPECT_EQ(Saved("prefs.json")["gameCount"], gameCount);
     }
 }
 

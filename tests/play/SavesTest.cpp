@@ -209,6 +209,93 @@ TEST_F(SavesTest, AListOrRecordInsideAValueThatCannotBeReadIsNamedAndKept) {
     }
 }
 
+// A value that names one of the things that the game knows (a helmet, a language, a look, a trophy) or a
+// switch reads as before while it is one of them. One beyond them, as a later version with more helmets may save,
+// reads as if it were not there, or is left out of its list, and is named while the copy keeps it.
+TEST_F(SavesTest, AValueBeyondWhatTheGameKnowsIsNamedAndKeptInTheCopy) {
+    errorsExpected = true;
+    Launch();
+    driver->Step(2);
+    const auto helmets = static_cast<int>(contexts().Services.Equip->GetEquipInfos_Head().size());
+    const auto trophies = static_cast<int>(contexts().Services.Trophies->Infos().size());
+    const auto list = [](const std::string& items) { return nlohmann::json(R"({"Values":[)" + items + "]}"); };
+    const auto index = [](int count, const std::string& value) {
+        return fmt::format("not an index from 0 to {}: {}", count - 1, value);
+    };
+    const auto indexes = [](int count, const std::string& values) {
+        return fmt::format("not a list of indexes from 0 to {}: {}", count - 1, values);
+    };
+    const std::string beyondHelmet = std::to_string(helmets);
+    const std::string beyondTrophy = std::to_string(trophies);
+    const struct {
+        const char* key;
+        nlohmann::json saved;
+        nlohmann::json readAs;  // as the next save writes it
+        std::string notRead;    // what the notice says of it, if anything
+    } cases[] = {
+        {"Equip_Head", 3, 3, ""},
+        {"Equip_Head", helmets, 0, index(helmets, beyondHelmet)},
+        {"Equip_Head", 999999, 0, index(helmets, "999999")},
+        {"Equip_Head", -1, 0, index(helmets, "-1")},
+        {"UnlockedHelmets", list("0,1,3"), list("0,1,3"), ""},
+        {"UnlockedHelmets", list("0,1,3," + beyondHelmet), list("0,1,3"), indexes(helmets, beyondHelmet)},
+        {"UnlockedHelmets", list("0,1,3,999999"), list("0,1,3"), indexes(helmets, "999999")},
+        {"UnlockedHelmets", list("-1,0,1,3"), list("0,1,3"), indexes(helmets, "-1")},
+        {"UnlockedHelmets", list("40,41"), list("0,1"), indexes(helmets, "40, 41")},
+        {"Lang", 3, 3, ""},
+        {"Lang", 0, 2, ""},  // undefined, as English
+        {"Lang", 1, 2, ""},  // the keys, which are for developers
+        {"Lang", 5, 2, index(5, "5")},
+        {"Lang", 999999, 2, index(5, "999999")},
+        {"Lang", -1, 2, index(5, "-1")},
+        {"PlayerResI", 2, 2, ""},
+        {"PlayerResI", 3, 0, index(3, "3")},
+        {"PlayerResI", 99999, 0, index(3, "99999")},
+        {"PlayerResI", -1, 0, index(3, "-1")},
+        {"TrophiesClaimed", list("0"), list("0"), ""},
+        {"TrophiesClaimed", list("0," + beyondTrophy), list("0"), indexes(trophies, beyondTrophy)},
+        {"TrophiesClaimed", list("999999,-5"), list(""), indexes(trophies, "999999, -5")},
+        {"Equip_Head_Random", 1, 1, ""},
+        {"Equip_Head_Random", 2, 0, "not 0 or 1: 2"},
+        {"IsSoundOn", 0, 0, ""},
+        {"IsSoundOn", 999999, 1, "not 0 or 1: 999999"},
+        {"IsSoundOn", -1, 1, "not 0 or 1: -1"},
+        {"Gdpr_Accept", 1, 1, ""},
+        {"Gdpr_Accept", 2, 0, "not 0 or 1: 2"},
+    };
+    for (const auto& [key, saved, readAs, notRead] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", key, saved.dump()));
+        const std::string text = nlohmann::json{{"Rubies", 7}, {key, saved}}.dump();
+        LaunchWithSave(text);
+        driver->Step(2);
+        if (notRead.empty()) {
+            EXPECT_FALSE(IsVisible("Notice"));
+        } else {
+            EXPECT_EQ(TextOf("Notice_Title"), "Part of a save could not be read");
+            EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("A copy of the file is kept as prefs.json.damaged"));
+            EXPECT_EQ(TextOf("Notice_Line"), fmt::format(R"(Not read: "{}" ({}))", key, notRead));
+        }
+        EXPECT_EQ(state().coins, 7);
+        driver->Step(60);
+        const std::string killedAt = Files::Read(folder / "prefs.json").value();
+        Quit();
+        EXPECT_EQ(nlohmann::json::parse(Files::Read(folder / "prefs.json").value())[key], readAs);
+        if (notRead.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged"));
+        } else {
+            EXPECT_EQ(Files::Read(folder / "prefs.json.damaged"), text);
+            std::filesystem::remove(folder / "prefs.json.damaged");
+        }
+
+        // What the store wrote within half a second, as a kill would leave it, reads the same and names nothing.
+        LaunchWithSave(killedAt);
+        driver->Step(2);
+        EXPECT_FALSE(IsVisible("Notice"));
+        Quit();
+        EXPECT_EQ(nlohmann::json::parse(Files::Read(folder / "prefs.json").value())[key], readAs);
+    }
+}
+
 // A key damaged in a byte is one that the game never asks for: what it held is named and kept in the copy, and the
 // next save leaves it out, so that it is named once.
 TEST_F(SavesTest, ADamagedKeyIsNamedKeptInTheCopyAndLeftOutOfTheNextSave) {

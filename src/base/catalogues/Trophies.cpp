@@ -52,8 +52,9 @@ Trophies_InitSystem::Trophies_InitSystem(Contexts& contexts) : PlainSystem(conte
 
 void Trophies_InitSystem::Initialize() {
     _contexts.gameState.ReplaceTrophies_PartsCollected(SavedValues::ReadCount(PrefIds::TrophiesParts));
+    const auto count = static_cast<int>(_contexts.Services.Trophies->Infos().size());
     _contexts.gameState.ReplaceTrophies_ItemsClaimedIndexes(
-        MakeSharedList<int>(SavedValues::ReadList(PrefIds::TrophiesClaimed).value_or(std::vector<int>())));
+        MakeSharedList<int>(SavedValues::ReadIndexes(PrefIds::TrophiesClaimed, count).value_or(std::vector<int>())));
 }
 
 void Trophies_InitSystem::WritePrefs(Contexts& contexts) {

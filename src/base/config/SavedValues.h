@@ -35,4 +35,15 @@ void WriteList(std::string_view key, std::vector<int> values);
 // A count or an index; 0 when it is absent or negative.
 [[nodiscard]] int ReadCount(std::string_view key);
 
+// An index of one of `count` things that the game knows, such as its helmets; `fallback` when it is absent, and when it
+// is below 0 or beyond them (a thing that a later version may know), which is then named.
+[[nodiscard]] int ReadIndex(std::string_view key, int count, int fallback = 0);
+
+// A list of indexes of `count` things: an item below 0 or beyond them is left out, and named, and the rest is what the
+// store then holds. Nothing when the key is absent or damaged, as for ReadList.
+[[nodiscard]] std::optional<std::vector<int>> ReadIndexes(std::string_view key, int count);
+
+// A switch saved as 0 or 1; `fallback` when it is absent or holds any other number, which is then named.
+[[nodiscard]] bool ReadSwitch(std::string_view key, bool fallback = false);
+
 }  // namespace SavedValues

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "base/config/SavedValues.h"
 #include "base/ids/Ids.h"
 #include "base/localization/Localization.h"
 #include "base/online/ConsentRules.h"
 #include "base/services/HelperService.h"
 #include "base/startup/GameController.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Log.h"
 #include "platform/kits/BuildSettings.h"
 #include "platform/kits/Web.h"
@@ -18,9 +20,12 @@
 
 namespace {
 
-// The display of the keys is for developers, and does not outlast a run.
+// Each value of Lang may be saved, Undefined and the display of the keys as well, but the display of the keys is for
+// developers and does not outlast a run.
 Lang SavedLang() {
-    const auto saved = static_cast<Lang>(Prefs::GetInt(PrefIds::Lang));
+    int count = 0;
+    while (!EnumName(static_cast<Lang>(count)).empty()) ++count;
+    const auto saved = static_cast<Lang>(SavedValues::ReadIndex(PrefIds::Lang, count));
     return saved == Lang::Ru || saved == Lang::Zh ? saved : Lang::Eng;
 }
 
@@ -46,7 +51,7 @@ std::string CountryCodeIn(const kits::WebRequest& answer) {
     return lower;
 }
 
-bool SavedSwitch(const char* key) { return Prefs::GetInt(key, 1) == 1; }
+bool SavedSwitch(const char* key) { return SavedValues::ReadSwitch(key, /*fallback=*/true); }
 
 }  // namespace
 
@@ -56,7 +61,7 @@ Lang_Init_System::Lang_Init_System(Contexts& contexts) : PlainSystem(contexts) {
 
 void Lang_Init_System::Initialize() {
     GameStateContext& gameState = _contexts.gameState;
-    const bool hasConsent = Prefs::GetInt(PrefIds::Gdpr_Accept) != 0;
+    const bool hasConsent = SavedValues::ReadSwitch(PrefIds::Gdpr_Accept);
     gameState.ReplaceGdpr_Accept(hasConsent);
     gameState.ReplaceLocation_CountryCode("");
     if (!hasConsent)
@@ -102,8 +107,7 @@ Init_PlayerViewRes_System::Init_PlayerViewRes_System(Contexts& contexts) : Plain
 }
 
 void Init_PlayerViewRes_System::Initialize() {
-    const int last = static_cast<int>(std::size(ResIds::Ids_Player)) - 1;
-    const int index = Math::Clamp(Prefs::GetInt(PrefIds::PlayerResI), 0, last);
+    const int index = SavedValues::ReadIndex(PrefIds::PlayerResI, static_cast<int>(std::size(ResIds::Ids_Player)));
     Utils::StaticPlayer(_contexts).ReplacePlayer_ViewRes(std::string(ResIds::Ids_Player[index]));
 }
 

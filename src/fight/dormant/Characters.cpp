@@ -14,7 +14,7 @@
 
 namespace {
 
-// How the random-character switch is saved.
+// How the random-character switch is saved. 0, what a store without it reads as, is off too.
 constexpr int kSavedOn = 1;
 constexpr int kSavedOff = 2;
 
@@ -63,14 +63,15 @@ PlayerCharName_Init_System::PlayerCharName_Init_System(Contexts& contexts) : Pla
 
 void PlayerCharName_Init_System::Initialize() {
     GameStateContext& state = _contexts.gameState;
-    state.ReplaceIsRandomChar(Prefs::GetInt(PrefIds::IsRandomChar) == kSavedOn);
+    state.ReplaceIsRandomChar(SavedValues::ReadIndex(PrefIds::IsRandomChar, kSavedOff + 1) == kSavedOn);
 
     ICharDataService& catalogue = *_contexts.Services.CharData;
     const std::string saved = Prefs::GetString(PrefIds::PlayerCharName);
     const bool isKnown = std::ranges::count(catalogue.GetCharNames(), saved) > 0;
     Utils::StaticPlayer(_contexts).ReplaceCharacterName(isKnown ? saved : catalogue.GetCharData(0).CharPrefab()->name);
 
-    state.ReplaceBoughtToys(MakeSharedList(SavedValues::ReadList(PrefIds::BoughtToysI).value_or(std::vector{0})));
+    state.ReplaceBoughtToys(
+        MakeSharedList(SavedValues::ReadIndexes(PrefIds::BoughtToysI, catalogue.GetCount()).value_or(std::vector{0})));
     state.ReplaceToyPrice(_contexts.Services.Helper->CalcToyPrice(_contexts));
 }
 

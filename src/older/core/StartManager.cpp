@@ -1,5 +1,6 @@
 #include "older/core/StartManager.h"
 
+#include "base/config/SavedValues.h"
 #include "base/ids/AnimIds.h"
 #include "older/camera/CameraController.h"
 #include "older/core/Model.h"
@@ -29,7 +30,7 @@ void StartManagerScript::OnCreate() {
         _model->number = Math::Clamp(levelInfo->startLevelTest, 0, lastLevel);
     }
 
-    startBG->SetActive(Prefs::GetInt(PrefKeys::StartBG) == 0);
+    startBG->SetActive(!SavedValues::ReadSwitch(PrefKeys::StartBG));
     Prefs::SetInt(PrefKeys::StartBG, 1);
     object().Get<InforamationManager>()->Init(this);
 }

@@ -1,6 +1,7 @@
 // Displays, screens and the reload. The power bar and its points are in CanvasControllerBar.cpp.
 #include "older/hud/CanvasController.h"
 
+#include "base/config/SavedValues.h"
 #include "base/ids/AnimIds.h"
 #include "older/audio/Audio.h"
 #include "older/camera/CameraController.h"
@@ -52,7 +53,7 @@ void CanvasController::OnStart() {
 }
 
 void CanvasController::OnDestroy() {
-    Prefs::SetInt(PrefKeys::GameCount, Math::SaturatingAdd(Prefs::GetInt(PrefKeys::GameCount), 1));
+    Prefs::SetInt(PrefKeys::GameCount, Math::SaturatingAdd(SavedValues::ReadCount(PrefKeys::GameCount), 1));
     Prefs::Flush();  // The last scene goes after the store has been written for the quit.
 }
 
@@ -63,9 +64,9 @@ void CanvasController::Update() {
 }
 
 void CanvasController::SaveScore() {
-    if (Prefs::GetInt(PrefKeys::Best) < score) Prefs::SetInt(PrefKeys::Best, score);
+    if (SavedValues::ReadCount(PrefKeys::Best) < score) Prefs::SetInt(PrefKeys::Best, score);
     currentScore->text = std::to_string(score);
-    bestScore->text = std::to_string(Prefs::GetInt(PrefKeys::Best));
+    bestScore->text = std::to_string(SavedValues::ReadCount(PrefKeys::Best));
 }
 
 void CanvasController::AddCoins(int coins) {

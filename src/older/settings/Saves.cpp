@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "base/config/SavedValues.h"
 #include "older/core/StartManager.h"
 #include "platform/content/FieldReader.h"
 #include "platform/core/PerRun.h"
@@ -57,6 +59,13 @@ public:
         if (number >= 0) return number;
         Fault(key, "a count of 0 or more");
         return 0;
+    }
+
+    // Whether `number`, as read under `key`, is an index of one of `count` things. One below 0 or beyond them (a helmet
+    // that this shop does not have) is named.
+    bool IsIndex(const char* key, int number, size_t count) {
+        if (number >= 0 && std::cmp_less(number, count)) return true;
+        return Fault(key, fmt::format("an index from 0 to {}: {}", static_cast<int64_t>(count) - 1, number));
     }
 
     bool Flag(const char* key) { return Flag(Find(key), key); }
@@ -159,10 +168,11 @@ void InforamationManager::LoadInfo() {
     LoadShopInfo();
     LoadOptionsInfo();
     // Play asks for the store's keys only as it needs them, for the count of games only at the quit; a value of the
-    // wrong kind among them is named now, while the player is there to read of it.
-    for (const char* key : {PrefKeys::Best, PrefKeys::GameCount, PrefKeys::CoinCount, PrefKeys::StartBG}) {
-        std::ignore = Prefs::FindInt(key);
+    // wrong kind among them, or one that it does not know, is named now, while the player is there to read of it.
+    for (const char* key : {PrefKeys::Best, PrefKeys::GameCount, PrefKeys::CoinCount}) {
+        std::ignore = SavedValues::ReadCount(key);
     }
+    std::ignore = SavedValues::ReadSwitch(PrefKeys::StartBG);
 }
 
 void InforamationManager::SaveInfo() {
@@ -190,7 +200,11 @@ void InforamationManager::LoadShopInfo() {
     }
     values->FitsIn("helmetsLists", sizes);
     // The first helmet is free; another is worn only while it is owned.
-    shop->Wear(values->Int("currentListIndex"), values->Int("currentHelmetIndex"));
+    const int page = values->Int("currentListIndex");
+    const int helmet = values->Int("currentHelmetIndex");
+    if (values->IsIndex("currentListIndex", page, shop->helmetsLists.size()))
+        values->IsIndex("currentHelmetIndex", helmet, shop->helmetsLists[page].helmetsIsActive.size());
+    shop->Wear(page, helmet);
     if (!shop->Owns(shop->currentListIndex, shop->currentHelmetIndex)) shop->Wear(0, 0);
     if (values->KeepCopyIfFaulty(
             {"coinsCount", "randomStartSelect", "currentListIndex", "currentHelmetIndex", "helmetsLists"})) {

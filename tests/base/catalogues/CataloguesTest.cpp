@@ -68,14 +68,15 @@ TEST_F(CataloguesTest, TrophiesAreAssembledInOrderAndStayClaimed) {
     EXPECT_FALSE(canFoldWith(2));
     EXPECT_TRUE(canFoldWith(3));
 
-    for (const int index : {2, 0, 2}) trophies.ClaimTrophy(contexts(), index);
-    EXPECT_FALSE(canFoldWith(6));
-    EXPECT_TRUE(canFoldWith(7));
+    // The booted game knows the two trophies of the test content, and would name a third as beyond them.
+    for (const int index : {1, 0, 1}) trophies.ClaimTrophy(contexts(), index);
+    EXPECT_FALSE(canFoldWith(11));
+    EXPECT_TRUE(canFoldWith(12));
 
     Reboot();
-    EXPECT_EQ(Prefs::GetString(PrefIds::TrophiesClaimed), R"({"Values":[0,2]})");
-    EXPECT_EQ(state().trophies_PartsCollected().Value, 7);
-    trophies.ClaimTrophy(contexts(), 1);
+    EXPECT_EQ(Prefs::GetString(PrefIds::TrophiesClaimed), R"({"Values":[0,1]})");
+    EXPECT_EQ(state().trophies_PartsCollected().Value, 12);
+    trophies.ClaimTrophy(contexts(), 2);
     EXPECT_FALSE(canFoldWith(12));
 }
 

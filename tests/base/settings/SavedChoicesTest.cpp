@@ -4,6 +4,7 @@
 
 #include "backend/CurlWebClient.h"
 #include "base/localization/Localization.h"
+#include "platform/core/Log.h"
 #include "platform/kits/BuildSettings.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameTest.h"
@@ -79,14 +80,19 @@ TEST_F(SavedChoicesTest, ChoicesAreSavedAndConsentEndsTheLookup) {
     EXPECT_EQ(staticPlayer().player_ViewRes().Value, ResIds::Res_Player_Girl);
 }
 
+// The display of the keys is a language that the game knows, but not one to start in. A look or a switch beyond the
+// game's own reads as a store without it does, and is named.
 TEST_F(SavedChoicesTest, ValuesOutOfRangeFallBack) {
     Prefs::SetInt(PrefIds::Lang, static_cast<int>(Lang::Key));
     Prefs::SetInt(PrefIds::PlayerResI, 3);
     Prefs::SetInt(PrefIds::IsSoundOn, 2);
     Boot();
     EXPECT_EQ(state().lang().Value, Lang::Eng);
-    EXPECT_EQ(staticPlayer().player_ViewRes().Value, ResIds::Res_Player_Minotaur);
-    EXPECT_FALSE(contexts().settings.soundOn().Value);
+    EXPECT_EQ(staticPlayer().player_ViewRes().Value, ResIds::Res_Player_Arvend);
+    EXPECT_TRUE(contexts().settings.soundOn().Value);
+    EXPECT_THAT(Log::TakeLines(),
+                testing::IsSupersetOf({testing::HasSubstr(R"("PlayerResI" (not an index from 0 to 2: 3))"),
+                                       testing::HasSubstr(R"("IsSoundOn" (not 0 or 1: 2))")}));
 }
 
 }  // namespace

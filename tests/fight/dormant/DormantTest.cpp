@@ -1,3 +1,4 @@
+#include "base/config/SavedValues.h"
 #include "base/startup/GameController.h"
 #include "base/wiring/GameObjProvider.h"
 #include "fight/FlowTest.h"
@@ -5,12 +6,14 @@
 #include "fight/dormant/Match.h"
 #include "fight/dormant/Shooting.h"
 #include "fight/flow/Start.h"
+#include "platform/core/Log.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/Physics.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct ThreeCharacters : Object, ICharDataService, ICharacterData {
     Ref<SceneObject> CharPrefab() const override { return SceneObject::Create("a"); }
@@ -132,6 +135,29 @@ TEST_F(Dormant, CharactersSurviveASaveAndAnUnknownOneGivesWayToTheFirst) {
     EXPECT_TRUE(state().isRandomChar().Value);
     EXPECT_EQ(staticPlayer().characterName().Value, "c");
     EXPECT_EQ(state().toyPrice().Value, firstPrice + contexts().Services.Config->AddPricePerChar());
+}
+
+// A character that this catalogue does not have, as a later one may, is named and left out, and so never drawn.
+TEST_F(Dormant, ACharacterOrASwitchBeyondWhatTheGameKnowsIsNamedAndLeftOut) {
+    contexts().Services.CharData = contexts().Services.Own<ThreeCharacters>();
+    PlayerCharName_Init_System loader(contexts());
+    SavedValues::WriteList(PrefIds::BoughtToysI, {0, 3, 2, -1, 999999});
+    Prefs::SetInt(PrefIds::IsRandomChar, 3);
+    Log::StartCapture();
+    loader.Initialize();
+    EXPECT_THAT(*state().boughtToys().Indexes, ElementsAre(0, 2));
+    EXPECT_FALSE(state().isRandomChar().Value);
+    EXPECT_THAT(
+        Log::TakeLines(),
+        testing::IsSupersetOf({HasSubstr(R"("IsRandomChar" (not an index from 0 to 2: 3))"),
+                               HasSubstr(R"("BoughtToysI" (not a list of indexes from 0 to 2: 3, -1, 999999))")}));
+
+    SavedValues::WriteList(PrefIds::BoughtToysI, {0, 1, 2});
+    Prefs::SetInt(PrefIds::IsRandomChar, 1);
+    loader.Initialize();
+    EXPECT_THAT(*state().boughtToys().Indexes, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(state().isRandomChar().Value);
+    EXPECT_THAT(Log::TakeLines(), testing::Not(testing::Contains(HasSubstr("saved value"))));
 }
 
 TEST_F(Dormant, AMatchBeginsAfreshWithOnePlayerForEachRecord) {
