@@ -15,7 +15,7 @@ namespace {
 // A number too large to hold stops the parser with no place to show, so the setting that holds it is looked for.
 Error Unreadable(const std::string& path, const std::string& text) {
     const WrittenObject written = SplitObject(text);
-    if (written.stop) return Files::ParseFailure(path, text, *written.stop + 1);
+    if (written.stop) return ParseFailure(path, text, *written.stop + 1);
     for (const WrittenMember& member : written.members) {
         try {
             std::ignore = nlohmann::json::parse(member.value);
@@ -61,7 +61,7 @@ void Options::ReadSettings(const std::string& path) {
     try {
         settings = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw Files::ParseFailure(path, *text, error.byte);
+        throw ParseFailure(path, *text, error.byte);
     } catch (const nlohmann::json::exception&) {
         throw Unreadable(path, *text);
     }

@@ -260,22 +260,6 @@ std::string Files::CopyAside(const std::string& path, std::string_view text) {
     return aside;
 }
 
-Error Files::ParseFailure(std::string_view path, std::string_view text, std::size_t byte) {
-    // The parser counts from 1 the byte after the fault; people count lines and columns.
-    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return Error(fmt::format("{} cannot be parsed: line {}, column {}", path, line, column));
-}
-
 std::string Files::BesideProgram(std::string_view name) {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }

@@ -53,10 +53,6 @@ std::string MoveAside(const std::string& path);
 // Writes this text to such a name, leaving the file itself as it is, and answers with that path.
 std::string CopyAside(const std::string& path, std::string_view text);
 
-// What to say of JSON that does not parse, from the byte at which the parser stopped: "PATH cannot be parsed: line L,
-// column C".
-[[nodiscard]] Error ParseFailure(std::string_view path, std::string_view text, std::size_t byte);
-
 }  // namespace Files
 
 }  // namespace engine

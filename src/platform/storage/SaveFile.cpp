@@ -157,39 +157,14 @@ bool SaveFile::Write(std::string_view text) {
 }
 
 SavedObject SaveFile::ParseObject(const std::string& text) const {
-    // The parser takes a NUL for the end of its input, so what follows it would go unseen; and each bracket of a deep
-    // nesting costs a value and a step of the recursion of what copies or writes it. Such a text is read member by
-    // member, where each can be judged alone.
-    // So is one of more values than a save holds, to find the member at which they grew too many.
-    if (text.find('\0') == std::string::npos && DepthOf(text, kDeepest + 1) <= kDeepest) {
-        Json whole;
-        std::size_t count = 0;
-        try {
-            whole = Json::parse(text, Counting(count, kMostValues));
-        } catch (const nlohmann::json::exception& failure) {
-            // The parser counts from 1 the byte at which it stopped; a number too large stops it with no place.
-            const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
-            return ParseMembers(text, parse ? std::optional(parse->byte) : std::nullopt);
-        }
-        if (count > kMostValues) {
-            // What passes the count is not kept, the whole with it; but what it was is plain from its start.
-            const std::size_t start = text.find_first_not_of(" \t\r\n");
-            if (start == std::string::npos || text[start] != '{') NoObject();
-            return ParseMembers(text, std::nullopt);
-        }
-        if (!whole.is_object()) NoObject();
-        return {.values = std::move(whole)};
-    }
-    return ParseMembers(text, std::nullopt);
-}
-
-SavedObject SaveFile::ParseMembers(const std::string& text, std::optional<std::size_t> failedAt) const {
+    // Each member is parsed alone, so that one that cannot be read costs itself alone. The parser takes a NUL for the
+    // end of its input, so that what follows it would go unseen; and each bracket of a deep nesting costs a value and a
+    // step of the recursion of what copies or writes it: a member with either is not parsed at all.
     const WrittenObject written = SplitObject(text);
+    if (!written.isObject) NoSave(text, written);
     SavedObject object;
     std::size_t total = 0;  // values read so far
-    bool isLastUnread = false;
     for (const WrittenMember& member : written.members) {
-        isLastUnread = true;
         std::string key;
         try {
             key = Json::parse(member.key).get<std::string>();
@@ -197,7 +172,7 @@ SavedObject SaveFile::ParseMembers(const std::string& text, std::optional<std::s
             object.unread.push_back(Unread(member.key, member.value, true, &error));
             continue;
         }
-        if (member.value.find('\0') != std::string_view::npos || DepthOf(member.value, kDeepest) >= kDeepest) {
+        if (member.value.find('\0') != std::string_view::npos || member.depth >= kDeepest) {
             object.unread.push_back(Unread(member.key, member.value, false, nullptr));
             continue;
         }
@@ -211,28 +186,32 @@ SavedObject SaveFile::ParseMembers(const std::string& text, std::optional<std::s
             }
             total = count;
             object.values[key] = std::move(value);
-            isLastUnread = false;
         } catch (const nlohmann::json::exception& error) {
             object.unread.push_back(Unread(member.key, member.value, false, &error));
         }
     }
     if (written.stop) {
         // What was written whole before the damage is kept; a file of which nothing is is no save.
-        if (object.values.empty()) Unparsed(text, failedAt.value_or(*written.stop + 1));
-        const WrittenMember* last = written.members.empty() ? nullptr : &written.members.back();
-        if (last && isLastUnread && (last->value.starts_with('{') || last->value.starts_with('['))) {
-            // A bracket gained or lost makes the last value run on over the members after it, to the end: the
-            // damage is at that value, and all from it on is not read.
-            const WrittenObject damaged{.stop = static_cast<std::size_t>(last->value.data() - text.data()),
-                                        .stoppedIn = last->key};
-            object.unread.back() = Rest(text, damaged);
-        } else {
-            object.unread.push_back(Rest(text, written));
-        }
-    } else if (object.unread.empty()) {
-        Unparsed(text, failedAt.value_or(1));
+        if (object.values.empty()) Unparsed(text, *written.stop + 1);
+        object.unread.push_back(Rest(text, written));
     }
     return object;
+}
+
+void SaveFile::NoSave(const std::string& text, const WrittenObject& written) const {
+    // What it is, if it is JSON at all, is said where parsing it whole costs little.
+    if (text.find('\0') == std::string::npos && written.depth <= kDeepest) {
+        std::size_t count = 0;
+        try {
+            std::ignore = Json::parse(text, Counting(count, kMostValues));
+        } catch (const nlohmann::json::parse_error& error) {
+            Unparsed(text, error.byte);
+        } catch (const nlohmann::json::exception&) {
+            Unparsed(text, *written.stop + 1);  // a number too large to hold stops the parser with no place
+        }
+        NoObject();
+    }
+    Unparsed(text, *written.stop + 1);
 }
 
 std::string SaveFile::Unread(std::string_view key, std::string_view value, bool isKey,
@@ -268,9 +247,7 @@ std::string SaveFile::TooMany(std::string_view key) {
     return fmt::format("{} and all after it (more values than a save holds)", ExcerptOfKey(key));
 }
 
-void SaveFile::Unparsed(const std::string& text, std::size_t byte) const {
-    throw Files::ParseFailure(_path, text, byte);
-}
+void SaveFile::Unparsed(const std::string& text, std::size_t byte) const { throw ParseFailure(_path, text, byte); }
 
 void SaveFile::NoObject() const { throw Error(fmt::format("{} is not a JSON object", _path)); }
 

@@ -68,8 +68,8 @@ private:
     // For a text that Read gave, in which no save was found; `reason` says why.
     void SetAside(std::string_view reason);
 
-    // `failedAt` is where the parse of the whole stopped, counted from 1, when it was tried and says so.
-    [[nodiscard]] SavedObject ParseMembers(const std::string& text, std::optional<std::size_t> failedAt) const;
+    // For a text that does not begin as an object: "PATH is not a JSON object" if it is JSON, else where it fails.
+    [[noreturn]] void NoSave(const std::string& text, const WrittenObject& written) const;
     // "\"KEY\" (why)"; without an error, the value holds what no JSON may: a NUL or a nesting too deep.
     [[nodiscard]] static std::string Unread(std::string_view key, std::string_view value, bool isKey,
                                             const nlohmann::json::exception* error);

@@ -18,7 +18,15 @@ public:
     }
 
     WrittenObject Split() {
-        if (!Take('{')) return Stopped();
+        if (!Take('{')) {
+            // How deep the value that is there nests still says what parsing it whole would cost.
+            const size_t start = _at;
+            SkipValue();
+            _object.isObject = false;
+            _object.depth = _depth;
+            _at = start;
+            return Stopped();
+        }
         if (!Take('}')) {
             do {
                 WrittenMember member;
@@ -26,7 +34,9 @@ public:
                 const size_t start = _at;
                 if (!Skip(&Splitter::SkipString, member.key)) return Stopped({}, start);
                 if (!Take(':') || !Skip(&Splitter::SkipValue, member.value)) return Stopped(member.key);
+                member.depth = _depth;
                 _object.members.push_back(member);
+                _hasRunOn = _isClosedByOther;
             } while (Take(','));
             if (!Take('}')) return Stopped();
         }
@@ -69,7 +79,10 @@ private:
         return false;
     }
 
+    // Sets `_depth` and `_isClosedByOther`.
     bool SkipValue() {
+        _depth = 0;
+        _isClosedByOther = false;
         if (_at >= _text.size()) return false;
         const char first = _text[_at];
         if (first == '"') return SkipString();
@@ -83,9 +96,10 @@ private:
         return _at > start && _at < _text.size();
     }
 
-    // To the bracket that closes the first; which kind closes which is for the value's own parse to check.
+    // To the bracket that closes the first. One of the other kind closes as its own would, so that a bracket changed
+    // into the other costs its value alone, which its parse then names.
     bool SkipNested() {
-        size_t depth = 0;
+        _open.clear();
         while (_at < _text.size()) {
             const char c = _text[_at];
             if (c == '"') {
@@ -93,14 +107,28 @@ private:
                 continue;
             }
             ++_at;
-            if (c == '{' || c == '[') ++depth;
-            if ((c == '}' || c == ']') && --depth == 0) return true;
+            if (c == '{' || c == '[') {
+                _open.push_back(c == '{');
+                _depth = std::max(_depth, _open.size());
+            } else if (c == '}' || c == ']') {
+                _isClosedByOther = _isClosedByOther || _open.back() != (c == '}');
+                _open.pop_back();
+                if (_open.empty()) return true;
+            }
         }
         return false;
     }
 
-    // At `at`, or where the text stopped being read.
+    // At `at`, or where the text stopped being read; or, when the last value was closed by a bracket of the other
+    // kind, at that value: a bracket gained or lost has made it run on over what came after it.
     WrittenObject Stopped(std::string_view key = {}, std::optional<size_t> at = std::nullopt) {
+        if (_hasRunOn) {
+            const WrittenMember last = _object.members.back();
+            _object.members.pop_back();
+            _object.stop = static_cast<size_t>(last.value.data() - _text.data());
+            _object.stoppedIn = last.key;
+            return std::move(_object);
+        }
         _object.stop = at.value_or(_at);
         _object.stoppedIn = key;
         _object.isCut = _at >= _text.size();
@@ -109,6 +137,12 @@ private:
 
     std::string_view _text;
     size_t _at = 0;
+    // Of the value last skipped: how deep it nests, whether a bracket of the other kind closed one of it, and which
+    // brackets of it are still open, true for each '{'.
+    size_t _depth = 0;
+    bool _isClosedByOther = false;
+    std::vector<bool> _open;
+    bool _hasRunOn = false;  // whether the last member's value was closed by a bracket of the other kind
     WrittenObject _object;
 };
 
@@ -116,35 +150,16 @@ private:
 
 WrittenObject SplitObject(std::string_view text) { return Splitter(text).Split(); }
 
-std::size_t DepthOf(std::string_view text, std::size_t enough) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size() && deepest < enough; ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::string PlaceIn(std::string_view text, std::size_t offset) {
     const std::string_view before = text.substr(0, std::min(offset, text.size()));
     const std::size_t lineStart = before.rfind('\n');
     const auto line = std::ranges::count(before, '\n') + 1;
     const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
     return fmt::format("line {}, column {}", line, column);
+}
+
+Error ParseFailure(std::string_view path, std::string_view text, std::size_t byte) {
+    return Error(fmt::format("{} cannot be parsed: {}", path, PlaceIn(text, byte == 0 ? 0 : byte - 1)));
 }
 
 std::string Excerpt(std::string_view text) {
