@@ -24,6 +24,7 @@ Wording WordingOf(Log::Notice::Kind kind) {
         case Kind::NoFolder: return {"#Notice_Not_Saving", "#Notice_No_Folder"};
         case Kind::SetAside: return {"#Notice_Set_Aside", "#Notice_Damaged"};
         case Kind::PartlyRead: return {"#Notice_Partly_Read", "#Notice_Read_Rest"};
+        case Kind::NoJournal: return {"#Notice_No_Journal", "#Notice_Cannot_Journal"};
         case Kind::Error: break;
     }
     return {"#Notice_Error", nullptr};
@@ -86,9 +87,6 @@ void NoticeCard::Show() {
         line->text = notice.reason;
     } else {
         words->text = notice.line;
-        if (const size_t at = notice.file.empty() ? std::string::npos : words->text.find(notice.file);
-            at != std::string::npos)
-            words->text.replace(at, notice.file.size(), Shortened(notice.file));
         line->text.clear();
     }
 }

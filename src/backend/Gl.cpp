@@ -1,13 +1,12 @@
 #include "backend/Gl.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,26 +48,34 @@ bool CanKeepBinaries() {
     return !ProgramFolder().empty() && formats > 0;
 }
 
-bool LoadBinary(GLuint program, const std::string& path) {
+enum class Kept {
+    Loaded,
+    Absent,     // no binary of this program there: it is made anew and written in its place
+    LeftAlone,  // made anew, and what is there is left as it is
+};
+
+Kept LoadBinary(GLuint program, const std::string& path) {
     // Read as a save is: a pipe, a device or a file far larger than any binary would hold up or swell the start, and
-    // is no binary of ours anyway.
+    // is no binary of ours anyway. Such a file is replaced, but a link stays as a save's does: one that leads nowhere,
+    // in a loop or to what is no regular file is only written through once it leads to a file again.
     std::optional<std::string> file;
     try {
         file = Files::ReadSave(path);
     } catch (const Error& error) {
         fmt::print(stderr, "{}; the program is made anew\n", error.what());
-        return false;  // then it is made anew and written again
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) ? Kept::LeftAlone : Kept::Absent;
     }
     BinaryHeader header;
-    if (!file || file->size() < sizeof header) return false;
+    if (!file || file->size() < sizeof header) return Kept::Absent;
     std::memcpy(&header, file->data(), sizeof header);
     const std::string_view binary = std::string_view(*file).substr(sizeof header);
     if (header.mark != BinaryHeader{}.mark || header.size != binary.size() || header.check != Check(binary))
-        return false;
+        return Kept::Absent;
     glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    return linked == GL_TRUE;
+    return linked == GL_TRUE ? Kept::Loaded : Kept::Absent;
 }
 
 // A cache: a binary that cannot be written is made again next time.
@@ -85,16 +92,14 @@ void SaveBinary(GLuint program, const std::string& path) {
     header.size = binary.size();
     header.check = Check(binary);
 
-    std::error_code error;
-    std::filesystem::create_directories(ProgramFolder(), error);
-    const std::string fresh = path + ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
-        if (!out.flush()) return;
+    // Written as a save is, through a link if one stands there, and never cut short.
+    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    file += binary;
+    try {
+        Files::WriteAtomically(path, file);
+    } catch (const Error&) {
+        // Made again at the next start, and tried again then.
     }
-    std::filesystem::rename(fresh, path, error);
 }
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
@@ -125,14 +130,15 @@ void KeepProgramsIn(std::string folder) { ProgramFolder() = std::move(folder); }
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : _id(glCreateProgram()) {
     const bool isKept = CanKeepBinaries();
     const std::string path = isKept ? BinaryPath(vertexSource, fragmentSource) : "";
-    if (isKept && LoadBinary(_id, path)) return;
+    const Kept kept = isKept ? LoadBinary(_id, path) : Kept::LeftAlone;
+    if (kept == Kept::Loaded) return;
     Attach(_id, GL_VERTEX_SHADER, vertexSource);
     Attach(_id, GL_FRAGMENT_SHADER, fragmentSource);
-    if (isKept) glProgramParameteri(_id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    if (kept == Kept::Absent) glProgramParameteri(_id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_id);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
-    if (linked && isKept) SaveBinary(_id, path);
+    if (linked && kept == Kept::Absent) SaveBinary(_id, path);
     if (linked) return;
     std::array<char, 1024> message{};
     glGetProgramInfoLog(_id, message.size(), nullptr, message.data());

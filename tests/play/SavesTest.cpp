@@ -131,16 +131,17 @@ TEST_F(SavesTest, ALongPathInANoticeIsShortenedAndTheWordsAreNot) {
             << length;
         EXPECT_THAT(Log::TakeLines(), testing::Contains(HasSubstr(path))) << length;
 
-        // And where the line itself is shown, in a long folder that holds a pipe in a journal's place.
+        // And where a journal cannot be written: the words name it, and the line says why.
         const std::string journal = std::filesystem::path(path).parent_path() / "long/social.log";
         std::filesystem::create_directories(std::filesystem::path(journal).parent_path());
         mkfifo(journal.c_str(), 0644);
         options.engine.dataDir = std::filesystem::path(journal).parent_path();
         Launch();
         driver->Step(2);
-        EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("Cannot write " + journal.substr(0, 12) + "…" +
-                                                      journal.substr(journal.size() - 27) + ":"))
-            << length;
+        EXPECT_EQ(TextOf("Notice_Title"), "Events are not being recorded") << length;
+        EXPECT_THAT(TextOf("Notice_Words"), HasSubstr("cannot write its events to social.log.")) << length;
+        EXPECT_EQ(TextOf("Notice_Line"), "Not a regular file") << length;
+        EXPECT_THAT(Log::TakeLines(), testing::Contains(HasSubstr("Cannot write " + journal + ":"))) << length;
 
         // And where the line says why a save was set aside: the words name the file already.
         const std::string damaged = std::filesystem::path(path).parent_path() / "damaged/prefs.json";

@@ -26,9 +26,10 @@ struct Notice {
         NoFolder,     // the system gives the game no data folder
         SetAside,     // a damaged file is kept aside, and the game starts afresh without it
         PartlyRead,   // a copy of a file with values that cannot be read is kept aside; the rest is read
+        NoJournal,    // a journal of events cannot be written, and is left as it is and written no more in the run
     };
     Kind kind = Kind::Error;
-    std::string file;    // what it is about: the file or the folder; in an alert of no kind, where its line names it
+    std::string file;    // what it is about: the file or the folder
     std::string keptAs;  // where a file that was set aside now is
     std::string reason;  // the cause as the system gave it, in English, where the words do not already say it all
     std::string line;    // the line on standard error, in English

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 // A file of events in the data folder, one to a line.
 class Journal {
 public:
-    explicit Journal(std::string_view fileName) : _path(Files::DataPath(fileName)) {}
+    explicit Journal(std::string_view fileName) : _name(fileName), _path(Files::DataPath(fileName)) {}
 
     void Write(const std::string& name, const EventParameters& parameters = {}) {
         if (_path.empty()) return;
@@ -27,15 +27,16 @@ public:
         for (const auto& [key, value] : parameters) line["params"][key] = value;
         try {
             Files::Append(_path, line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
-        } catch (const Error& error) {
+        } catch (const FileError& error) {
             // Play goes on without its statistics, and the player is told so once.
             Log::Alert(fmt::format("{}. The game goes on without writing its events there.", error.what()),
-                       {.file = _path});
+                       {.kind = Log::Notice::Kind::NoJournal, .file = _name, .reason = error.cause});
             _path.clear();
         }
     }
 
 private:
+    std::string _name;
     std::string _path;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -23,11 +25,9 @@ namespace engine {
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
-
 FileError Failure(std::string_view verb, const std::string& path) { return {verb, path, std::strerror(errno)}; }
+
+constexpr const char* kLinkNotFollowed = "A symbolic link, which the game does not follow";
 
 // Closes the descriptor however the scope is left.
 class Descriptor {
@@ -77,11 +77,39 @@ bool IsTemporaryName(std::string_view name) {
     return dot > 0 && !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool Write(std::FILE* file, std::string_view text) {
-    return file && std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t size = write(descriptor, text.data(), text.size());
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(size));
+    }
+    return true;
 }
 
-bool WriteThrough(std::FILE* file, std::string_view text) { return Write(file, text) && fsync(fileno(file)) == 0; }
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A save behind a link is written beside the file that the link leads to, so that a run killed in the middle leaves
+// its temporary file there, where the start's sweep of the data folder does not reach. One that is still being
+// written, by a copy of the game on another folder that links to the same file, is left to it.
+void RemoveLeftoversOf(const std::string& target) {
+    const std::filesystem::path file(target);
+    const std::string start = file.filename().string() + ".";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(start) || !IsTemporaryName(name) || !entry.is_regular_file(ignored)) continue;
+        const std::string_view process = std::string_view(name).substr(start.size(), name.size() - start.size() - 4);
+        if (process.find('.') != std::string_view::npos) continue;
+        const long id = std::strtol(std::string(process).c_str(), nullptr, 10);
+        if (id > 0 && kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
 
 // Two copies of the game on one folder would each write over what the other has won. The lock is on the folder
 // itself, which no file in it can keep from being held, and goes with the descriptor, so that the system lets it go
@@ -122,14 +150,17 @@ public:
     [[nodiscard]] const std::string& path() const { return _path; }
 
 private:
-    // A run that ended between writing a file and its rename left the temporary file behind. While the folder is ours
-    // no other copy writes one, so every such file is a leftover.
+    // A run that ended between writing a file and its rename left the temporary file behind, in the folder or in one
+    // of its own, such as the compiled programs'. While the folder is ours no other copy writes one, so every such
+    // file is a leftover.
     void RemoveLeftovers() const {
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(_path, ignored)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file(ignored) && IsTemporaryName(name)) {
-                std::filesystem::remove(entry.path(), ignored);
+        for (auto entry = std::filesystem::recursive_directory_iterator(
+                 _path, std::filesystem::directory_options::skip_permission_denied, ignored);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+            const std::string name = entry->path().filename().string();
+            if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) && IsTemporaryName(name)) {
+                std::filesystem::remove(entry->path(), ignored);
             }
         }
     }
@@ -182,47 +213,73 @@ std::optional<std::string> Files::Read(const std::string& path, std::size_t most
     return text;
 }
 
+std::string Files::LeadsTo(const std::string& path) {
+    // As many as the system follows before it calls them a loop.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path at(path);
+    for (int links = 0; IsLink(at.string()); ++links) {
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (links == kMostLinks) throw FileError("follow", path, std::strerror(ELOOP));
+        if (error) throw FileError("follow", path, error.message());
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at.string();
+}
+
 void Files::WriteAtomically(const std::string& path, std::string_view text) {
-    const std::filesystem::path folder = MakeFolderOf(path);
-    // A name of this process's own, so that no other writer can take the file away before the rename.
-    const std::string temporary = TemporaryName(path);
-    const File file = Open(temporary, "wb");
-    if (!WriteThrough(file.get(), text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const FileError failure = Failure("write", path);
-        unlink(temporary.c_str());
-        throw failure;
+    // A link stays a link, and the file that it leads to gets the write; no folder is made on a link's word.
+    const std::string target = LeadsTo(path);
+    if (target == path) MakeFolderOf(path);
+    const std::filesystem::path folder = std::filesystem::absolute(target).parent_path();
+    // A name of this process's own, so that no other writer can take the file away before the rename; and made anew,
+    // so that nothing already at that name, such as a link, is written through.
+    const std::string temporary = TemporaryName(target);
+    unlink(temporary.c_str());
+    {
+        const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.get() < 0 || !WriteAll(file.get(), text) || fsync(file.get()) != 0 ||
+            std::rename(temporary.c_str(), target.c_str()) != 0) {
+            const FileError failure = Failure("write", target);
+            unlink(temporary.c_str());
+            throw failure;
+        }
     }
     // The rename is only kept through a loss of power once the folder is on the disk too: until then the save is not
     // made, and is said to have failed, so that the next one tries again.
     const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0 || fsync(directory.get()) != 0) throw Failure("write", path);
+    if (directory.get() < 0 || fsync(directory.get()) != 0) throw Failure("write", target);
 }
 
 void Files::Append(const std::string& path, std::string_view text) {
     MakeFolderOf(path);
     // A pipe with no reader would hold the game in its open, and one with a reader, or a device, would take lines that
     // are meant to be kept; so only a regular file is written, and nothing is waited on to find that out. A pipe with
-    // no reader does not open at all when nothing is waited on, which says the same.
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    // no reader does not open at all when nothing is waited on, which says the same. A link is not followed, wherever
+    // it leads: it could take the lines out of the folder, or make a file elsewhere.
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.get() < 0 && errno == ENXIO) throw FileError("write", path, "Not a regular file");
+    if (file.get() < 0 && errno == ELOOP && IsLink(path)) throw FileError("write", path, kLinkNotFollowed);
     if (file.get() < 0) throw Failure("write", path);
     struct stat status {};
     if (fstat(file.get(), &status) != 0) throw Failure("write", path);
     if (!S_ISREG(status.st_mode)) throw FileError("write", path, "Not a regular file");
-    while (!text.empty()) {
-        const ssize_t size = write(file.get(), text.data(), text.size());
-        if (size < 0 && errno == EINTR) continue;
-        if (size <= 0) throw Failure("write", path);
-        text.remove_prefix(static_cast<size_t>(size));
-    }
+    if (!WriteAll(file.get(), text)) throw Failure("write", path);
 }
 
 std::optional<std::string> Files::ReadSave(const std::string& path) {
     // A pipe opens at once without waiting for a writer, and is then refused.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
+    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
+        // A link that leads nowhere may lead to a save still to come, as in a folder not yet mounted, which a new
+        // game's first save must not take the place of.
+        if (IsLink(path)) throw FileError("read", path, fmt::format("A link to {}, which is not there", LeadsTo(path)));
+        return std::nullopt;
+    }
     if (file.get() < 0) throw Failure("read", path);
     if (const std::optional<std::string> why = NoSave(file.get())) throw FileError("read", path, *why);
+    if (IsLink(path)) RemoveLeftoversOf(LeadsTo(path));
 
     // Reading on past the size that the file had shows one that grew meanwhile.
     std::string text;
@@ -240,22 +297,46 @@ std::optional<std::string> Files::ReadSave(const std::string& path) {
 
 namespace {
 
-std::string FreeNameBeside(const std::string& path) {
+// The first name of "PATH.damaged", "PATH.damaged2" and so on at which nothing stands, not even a link that leads
+// nowhere, and the one before it, if any.
+std::pair<std::string, std::string> NamesBeside(const std::string& path) {
+    std::string last;
     std::string aside = path + ".damaged";
-    for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n) aside = fmt::format("{}.damaged{}", path, n);
-    return aside;
+    for (int n = 2;; ++n) {
+        struct stat status {};
+        if (lstat(aside.c_str(), &status) != 0) return {aside, last};
+        last = std::exchange(aside, fmt::format("{}.damaged{}", path, n));
+    }
+}
+
+bool Holds(const std::string& path, std::string_view text) {
+    try {
+        return Files::ReadSave(path) == text;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 }  // namespace
 
 std::string Files::MoveAside(const std::string& path) {
-    std::string aside = FreeNameBeside(path);
+    const std::string target = LeadsTo(path);
+    auto [aside, last] = NamesBeside(target);
+    if (target != path) {
+        // Behind a link the file is copied beside itself and stays until the next write replaces it, so that the link
+        // never leads nowhere. A run that ends before that write finds the same file again: the copy is made once.
+        const std::optional<std::string> text = ReadSave(path);
+        if (!text) throw FileError("move", path, fmt::format("A link to {}, which is not there", target));
+        if (!last.empty() && Holds(last, *text)) return last;
+        WriteAtomically(aside, *text);
+        return aside;
+    }
     if (std::rename(path.c_str(), aside.c_str()) != 0) throw Failure("move", path);
     return aside;
 }
 
 std::string Files::CopyAside(const std::string& path, std::string_view text) {
-    std::string aside = FreeNameBeside(path);
+    std::string aside = NamesBeside(LeadsTo(path)).first;
     WriteAtomically(aside, text);
     return aside;
 }

@@ -36,21 +36,29 @@ namespace Files {
 // The most that a save may hold, in bytes: a thousand times the largest that play makes, and still read in a moment.
 inline constexpr std::size_t kMostSaveBytes = std::size_t{8} << 20;
 
-// A save: nothing when there is no such file. Anything but a regular file of at most kMostSaveBytes (a folder, a pipe,
-// a device, a file grown too large) is a FileError, found without waiting on what is there.
+// A save: nothing when there is no such file. It is read through a link; anything but a regular file of at most
+// kMostSaveBytes (a folder, a pipe, a device, a file grown too large, a link that leads nowhere or in a loop) is a
+// FileError, found without waiting on what is there.
 [[nodiscard]] std::optional<std::string> ReadSave(const std::string& path);
 
+// The file that a write of this path replaces: the path itself, or the end of the symbolic links from it, each
+// relative one read from the folder of its link. The end may not be there. A loop is a FileError.
+[[nodiscard]] std::string LeadsTo(const std::string& path);
+
 // Whatever happens, even a loss of power, the file is afterwards the old one or the new one. Makes missing folders.
+// A link stays a link: the file that it leads to is written, beside itself, in its own folder, which is not made.
 void WriteAtomically(const std::string& path, std::string_view text);
 
-// Adds to the end of a regular file, making it and missing folders. Anything else there (a pipe, a device, a folder)
-// is a FileError, found without waiting on it.
+// Adds to the end of a regular file, making it and missing folders. Anything else there (a pipe, a device, a folder,
+// a link wherever it leads) is a FileError, found without waiting on it.
 void Append(const std::string& path, std::string_view text);
 
-// Renames a file to a name beside it that is still free, "PATH.damaged" or "PATH.damaged2" and so on, and answers
-// with that path.
+// Renames a file to a name beside it at which nothing stands, "PATH.damaged" or "PATH.damaged2" and so on, and
+// answers with that path. Behind a link, the file that it leads to is copied to such a name beside itself instead,
+// and stays until a write replaces it; when the last such name already holds the same, that copy is the answer.
 std::string MoveAside(const std::string& path);
-// Writes this text to such a name, leaving the file itself as it is, and answers with that path.
+// Writes this text to such a name, beside the file that the path leads to, leaving the file itself as it is, and
+// answers with that path.
 std::string CopyAside(const std::string& path, std::string_view text);
 
 }  // namespace Files

@@ -67,7 +67,9 @@ std::string SaveFile::Named(std::string_view key, std::string_view why) {
 std::optional<std::string> SaveFile::Read() {
     if (_path.empty()) return std::nullopt;
     try {
-        return Files::ReadSave(_path);
+        std::optional<std::string> text = Files::ReadSave(_path);
+        _leadsTo = Files::LeadsTo(_path);
+        return text;
     } catch (const FileError& error) {
         // Whatever stands in the way may pass, and the file may hold all that the player has won.
         Log::Alert(fmt::format("Progress is not being saved. {}. The file is left as it is.", error.what()),
@@ -77,6 +79,12 @@ std::optional<std::string> SaveFile::Read() {
     }
 }
 
+std::string SaveFile::Shown(const std::string& aside) const {
+    // Beside a file that a link leads to out of the data folder, the name alone would not say where to look.
+    const std::filesystem::path path(aside);
+    return path.parent_path() == std::filesystem::path(_path).parent_path() ? path.filename().string() : aside;
+}
+
 void SaveFile::SetAside(std::string_view reason) {
     if (_path.empty()) return;
     try {
@@ -84,11 +92,9 @@ void SaveFile::SetAside(std::string_view reason) {
         // The notice's words name the file already, and a long folder in its line would shrink them all.
         std::string shown(reason);
         if (shown.starts_with(_path)) shown.replace(0, _path.size(), _name);
-        Log::Alert(fmt::format("{}. The file is kept as {}.", reason, aside),
-                   {.kind = Log::Notice::Kind::SetAside,
-                    .file = _name,
-                    .keptAs = std::filesystem::path(aside).filename().string(),
-                    .reason = std::move(shown)});
+        Log::Alert(
+            fmt::format("{}. The file is kept as {}.", reason, aside),
+            {.kind = Log::Notice::Kind::SetAside, .file = _name, .keptAs = Shown(aside), .reason = std::move(shown)});
     } catch (const FileError& error) {
         Log::Alert(fmt::format("{}. {}. Progress is not being saved.", reason, error.what()),
                    {.kind = Log::Notice::Kind::CannotRead, .file = _name, .reason = error.cause});
@@ -100,7 +106,7 @@ void SaveFile::SayNotRead(const std::string& list, std::string_view kept) const 
     Log::Alert(fmt::format("{}: not read: {}. {}, and the game goes on with the rest of it.", _path, list, kept),
                {.kind = Log::Notice::Kind::PartlyRead,
                 .file = _name,
-                .keptAs = std::filesystem::path(_copyName).filename().string(),
+                .keptAs = Shown(_copyName),
                 .reason = "Not read: " + list});
 }
 
@@ -143,7 +149,15 @@ bool SaveFile::Write(std::string_view text) {
         if (text.size() > Files::kMostSaveBytes) {
             throw FileError("write", _path, fmt::format("Larger than {} MB", Files::kMostSaveBytes >> 20));
         }
-        Files::WriteAtomically(_path, text);
+        // Only the file that was read is written: a link that has come, gone or turned since could lead to another
+        // save, or away from the one that the game holds.
+        const std::string target = Files::LeadsTo(_path);
+        if (_leadsTo && target != *_leadsTo) {
+            throw FileError("write", _path,
+                            target == _path ? fmt::format("It is no longer the link to {} that was read", *_leadsTo)
+                                            : fmt::format("It has become a link to {} since it was read", target));
+        }
+        Files::WriteAtomically(target, text);
         _failing = false;
         return true;
     } catch (const FileError& error) {

@@ -6,6 +6,9 @@
 // - a file that holds values that cannot be read, beside others that can, or that is cut short or broken after some
 //   members written whole, is copied aside as "NAME.damaged", and the rest of it is read; the next write replaces it;
 // - a write that fails leaves the old file whole, and the next may still succeed.
+// A save behind a symbolic link is read and written through it, and the link stays; all that is kept aside lies beside
+// the file that it leads to. A link that leads nowhere is a file that cannot be read; one that comes, goes or turns
+// between the read and a write keeps that write from being made.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -79,13 +82,16 @@ private:
     [[nodiscard]] static std::string Rest(std::string_view text, const WrittenObject& written);
     // The notice that what is listed was not read, and how the copy keeps it.
     void SayNotRead(const std::string& list, std::string_view kept) const;
+    // How a notice names a file kept aside: by its name in the data folder, else whole.
+    [[nodiscard]] std::string Shown(const std::string& aside) const;
     [[noreturn]] void Unparsed(const std::string& text, std::size_t byte) const;
     [[noreturn]] void NoObject() const;
 
     std::string _name;
     std::string _path;  // Empty when nothing may be written.
     bool _failing = false;
-    std::string _text;  // as ReadObject last read it
+    std::string _text;                    // as ReadObject last read it
+    std::optional<std::string> _leadsTo;  // the file that the path led to when it was last read
     // The text last copied aside, the copy's name and what has been named of it.
     std::optional<std::string> _copied;
     std::string _copyName;

@@ -61,8 +61,8 @@ TEST_F(LocalKitsTest, FilesThatCannotBeWrittenAreReportedButDoNotReachTheCaller)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("analytics.jsonl"), HasSubstr("leaderboards.json")));
 }
 
-// A pipe or a device in a journal's place must neither hold the game in its open nor take its lines: the journal is
-// left alone, and the player is told so.
+// A pipe or a device in a journal's place must neither hold the game in its open nor take its lines, and a link must
+// take them nowhere, not even to a file in the folder: the journal is left alone, and the player is told so.
 TEST_F(LocalKitsTest, AJournalThatIsNoFileIsLeftAloneAtOnceWithANotice) {
     namespace fs = std::filesystem;
     const struct {
@@ -73,32 +73,64 @@ TEST_F(LocalKitsTest, AJournalThatIsNoFileIsLeftAloneAtOnceWithANotice) {
         {"social.log", [] { kits::Social::current().ActivateApp(); }},
         {"attribution.log", [] { kits::Attribution::current().Initialize("", ""); }},
     };
-    enum class Kind { Device, ReadPipe, Pipe };  // a pipe without a reader last: before the fix it never returns
-    for (const Kind kind : {Kind::Device, Kind::ReadPipe, Kind::Pipe}) {
+    const std::string outside = folder / "outside.log", inside = folder / "data/inside.log";
+    constexpr const char* kLink = "A symbolic link, which the game does not follow";
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* said;
+    } kinds[] = {
+        {"a pipe with a reader", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, "Not a regular file"},
+        {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/null", path); }, kLink},
+        {"a link to a file outside",
+         [&](const std::string& path) {
+             Files::WriteAtomically(outside, "kept\n");
+             fs::create_symlink(outside, path);
+         },
+         kLink},
+        {"a link to a file inside",
+         [&](const std::string& path) {
+             Files::WriteAtomically(inside, "kept\n");
+             fs::create_symlink("inside.log", path);
+         },
+         kLink},
+        {"a link to nothing", [&](const std::string& path) { fs::create_symlink(folder / "none/x.log", path); }, kLink},
+        {"a loop of links", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); },
+         kLink},
+        // Last: before the fix it never returns.
+        {"a pipe without a reader", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, "Not a regular file"},
+    };
+    for (const auto& [kind, make, said] : kinds) {
         for (const auto& [file, write] : journals) {
             const std::string path = folder / "data/" + file;
-            const std::string name = fmt::format("{} as {}", file, static_cast<int>(kind));
+            const std::string name = fmt::format("{} as {}", file, kind);
+            fs::remove_all(folder / "data");
             fs::create_directories(folder / "data");
-            fs::remove(path);
-            if (kind == Kind::Device) fs::create_symlink("/dev/null", path);
-            if (kind != Kind::Device) {
-                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << name;
-            }
-            const int reader = kind == Kind::ReadPipe ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            make(path);
+            const fs::file_type type = fs::symlink_status(path).type();
+            const int reader =
+                std::string_view(kind) == "a pipe with a reader" ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
             Restart();
             write();
             write();
 
-            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("Not a regular file")))) << name;
-            EXPECT_THAT(Log::TakeNotices(), ElementsAre(testing::Field(&Log::Notice::line, HasSubstr(file)))) << name;
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(said)))) << name;
+            EXPECT_THAT(Log::TakeNotices(),
+                        ElementsAre(AllOf(Field(&Log::Notice::kind, Log::Notice::Kind::NoJournal),
+                                          Field(&Log::Notice::file, file), Field(&Log::Notice::reason, said))))
+                << name;
             if (reader >= 0) {
                 char byte = 0;
                 EXPECT_LE(read(reader, &byte, 1), 0) << name << ": a line went into the pipe";
                 close(reader);
             }
-            EXPECT_EQ(fs::symlink_status(path).type(),
-                      kind == Kind::Device ? fs::file_type::symlink : fs::file_type::fifo)
-                << name;
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << name;
+            EXPECT_FALSE(fs::exists(folder / "none")) << name;
+            for (const std::string& linked : {outside, inside}) {
+                if (fs::exists(linked)) {
+                    EXPECT_EQ(Files::Read(linked), "kept\n") << name;
+                }
+            }
         }
     }
 }

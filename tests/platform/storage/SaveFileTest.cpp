@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <tuple>
 
 #include "platform/storage/Files.h"
@@ -177,6 +180,165 @@ TEST_F(SaveFileTest, AFileOfMoreValuesThanAnySaveHoldsIsReadOnlyUpToThem) {
     }
     EXPECT_THAT([&] { std::ignore = file.ParseObject("[" + zeros + "]"); },
                 testing::ThrowsMessage<Error>(HasSubstr("is not a JSON object")));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveLinkTest : SaveFileTest {
+    SaveLinkTest() {
+        options.dataDir = folder / "data";
+        Restart();
+        fs::create_directories(folder / "elsewhere");
+    }
+
+    // What the folders hold, each link as "-> TARGET".
+    std::map<std::string, std::string> Held() const {
+        std::map<std::string, std::string> held;
+        std::error_code loop;  // of links, which are not followed anyway
+        for (fs::recursive_directory_iterator entry(folder.path()), end; entry != end; entry.increment(loop)) {
+            const std::string name = entry->path().lexically_relative(folder.path()).string();
+            if (entry->is_symlink()) {
+                held[name] = "-> " + fs::read_symlink(entry->path()).string();
+            } else if (entry->is_regular_file()) {
+                held[name] = Files::Read(entry->path()).value();
+            }
+        }
+        return held;
+    }
+
+    TemporaryFolder folder;
+};
+
+// A save behind a link is read and written through it, and the link stays; one that leads nowhere, in a loop or to
+// what is no regular file cannot be read, and is left as it is, unwritten.
+TEST_F(SaveLinkTest, ASaveBehindALinkIsReadAndWrittenThroughItOrNotAtAll) {
+    const std::string save = folder / "data/save.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* said;  // why it cannot be read; none when it is read
+    } cases[] = {
+        {"to another folder", [&] { fs::create_symlink(folder / "elsewhere/real.json", save); }, nullptr},
+        {"relative, through a chain",
+         [&] {
+             fs::create_directories(folder / "data/saves");
+             fs::create_symlink("saves/link", save);
+             fs::create_symlink("../../elsewhere/real.json", folder / "data/saves/link");
+         },
+         nullptr},
+        {"to a file in the folder", [&] { fs::create_symlink("real.json", save); }, nullptr},
+        {"to a folder not there", [&] { fs::create_symlink(folder / "unmounted/save.json", save); },
+         "A link to {}/unmounted/save.json, which is not there"},
+        {"to a file not there", [&] { fs::create_symlink("none.json", save); }, "which is not there"},
+        {"in a loop",
+         [&] {
+             fs::create_symlink("loop", save);
+             fs::create_symlink("save.json", folder / "data/loop");
+         },
+         "Too many levels of symbolic links"},
+        {"to /dev/null", [&] { fs::create_symlink("/dev/null", save); }, "Not a regular file"},
+        {"to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }, "Not a regular file"},
+        {"to a folder", [&] { fs::create_symlink(folder / "elsewhere", save); }, "Is a directory"},
+    };
+    for (const auto& [name, make, said] : cases) {
+        fs::remove_all(folder / "data");
+        fs::create_directories(folder / "data");
+        for (const char* real : {"data/real.json", "elsewhere/real.json"}) {
+            Files::WriteAtomically(folder / real, R"({"a": 1})");
+        }
+        make();
+        Restart();
+        SaveFile file("save.json");
+        const std::optional<SavedObject> read = file.ReadObject();
+        std::map<std::string, std::string> held = Held();
+        const bool isWritten = file.Write("new");
+        if (said) {
+            EXPECT_FALSE(read) << name;
+            EXPECT_FALSE(isWritten) << name;
+            const std::string why = fmt::format(fmt::runtime(said), folder.path());
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("Cannot read " + save), HasSubstr(why))))
+                << name;
+        } else {
+            ASSERT_TRUE(read) << name;
+            EXPECT_EQ(read->values, Json({{"a", 1}})) << name;
+            EXPECT_TRUE(isWritten) << name;
+            const std::string target = Files::LeadsTo(save);
+            held[fs::relative(target, folder.path()).lexically_normal().string()] = "new";
+        }
+        EXPECT_EQ(Held(), held) << name << ": only the file that the link leads to changes, and no temporary is left";
+    }
+}
+
+// What is kept aside of a save behind a link lies beside the file that it leads to, and that file stays until the
+// next write replaces it, so that the link never leads nowhere. A link that has come or turned since the read keeps
+// the write from being made.
+TEST_F(SaveLinkTest, WhatIsKeptAsideLiesBesideTheFileAndALinkChangedSinceTheReadIsNotWritten) {
+    const std::string save = folder / "data/save.json", real = folder / "elsewhere/real.json";
+    fs::create_directories(folder / "data");
+    fs::create_symlink(real, save);
+    Files::WriteAtomically(real, "[[[");
+    for (int start = 0; start < 2; ++start) {
+        SaveFile file("save.json");
+        EXPECT_FALSE(file.ReadObject());
+        EXPECT_THAT(Log::TakeNotices(), testing::ElementsAre(testing::Field(&Log::Notice::keptAs, real + ".damaged")))
+            << "the same file found again at the next start is not copied again";
+        std::ignore = TakeErrors();
+    }
+    SaveFile file("save.json");
+    EXPECT_FALSE(file.ReadObject());
+    ASSERT_TRUE(file.Write(R"({"a": 1e999})"));
+    ASSERT_TRUE(file.ReadObject());
+    ASSERT_TRUE(file.KeepCopy({"\"a\" (why)"}));
+    ASSERT_TRUE(file.Write("{}"));
+    std::ignore = TakeErrors();
+    std::ignore = Log::TakeNotices();
+    EXPECT_EQ(Held(), (std::map<std::string, std::string>{{"data/save.json", "-> " + real},
+                                                          {"elsewhere/real.json", "{}"},
+                                                          {"elsewhere/real.json.damaged", "[[["},
+                                                          {"elsewhere/real.json.damaged2", "{\"a\": 1e999}"}}));
+
+    const std::string other = folder / "elsewhere/other.json";
+    Files::WriteAtomically(other, "theirs");
+    const struct {
+        const char* name;
+        std::function<void()> before, after;
+        const char* said;
+    } changes[] = {
+        {"a link that comes", [&] { fs::remove(save); }, [&] { fs::create_symlink(other, save); },
+         "It has become a link to {}/elsewhere/other.json since it was read"},
+        {"a link that turns", [&] { fs::create_symlink(real, save); },
+         [&] {
+             fs::remove(save);
+             fs::create_symlink(other, save);
+         },
+         "It has become a link to {}/elsewhere/other.json since it was read"},
+        {"a link that goes", [&] { fs::create_symlink(real, save); },
+         [&] {
+             fs::remove(save);
+             Files::WriteAtomically(save, "theirs");
+         },
+         "It is no longer the link to {}/elsewhere/real.json that was read"},
+    };
+    for (const auto& [name, before, after, said] : changes) {
+        fs::remove(save);
+        before();
+        SaveFile changed("save.json");
+        std::ignore = changed.ReadObject();
+        after();
+        const std::map<std::string, std::string> held = Held();
+        EXPECT_FALSE(changed.Write("ours")) << name;
+        EXPECT_THAT(Log::TakeNotices(),
+                    testing::ElementsAre(
+                        AllOf(testing::Field(&Log::Notice::kind, Log::Notice::Kind::CannotWrite),
+                              testing::Field(&Log::Notice::reason, fmt::format(fmt::runtime(said), folder.path())))))
+            << name;
+        std::ignore = TakeErrors();
+        EXPECT_EQ(Held(), held) << name;
+    }
 }
 
 }  // namespace
