@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
