@@ -59,6 +59,32 @@ std::optional<std::string> NoSave(int descriptor) {
     return std::nullopt;
 }
 
+// All that a descriptor opened without waiting gives, to its end, and no more than `most` bytes: one more is a
+// FileError. What is not there yet, as in a pipe, is waited on for a second in all.
+std::string ReadToEnd(int descriptor, const std::string& path, std::size_t most) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::string text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t size = read(descriptor, chunk, sizeof chunk);
+        if (size > 0) {
+            text.append(chunk, static_cast<size_t>(size));
+            if (text.size() > most) throw FileError("read", path, TooLarge(most));
+            continue;
+        }
+        if (size == 0) return text;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) throw Failure("read", path);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = descriptor, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || (poll(&waiting, 1, static_cast<int>(left.count())) == 0)) {
+            throw FileError("read", path,
+                            text.empty() ? "Nothing arrived within a second" : "Not all of it arrived within a second");
+        }
+    }
+}
+
 std::filesystem::path MakeFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     std::error_code ignored;  // Opening the file gives the better message.
@@ -182,34 +208,13 @@ std::string Files::DataPath(std::string_view name) {
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t most) {
     // A pipe with no writer would hold the open forever, and one whose writer is silent the read: so nothing is waited
-    // on but the data itself, and that for a second in all. A pipe with no writer opens at once and reads as empty.
+    // on but the data itself. A pipe with no writer opens at once and reads as empty.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) return std::nullopt;
     if (file.get() < 0) throw Failure("read", path);
     struct stat status {};
     if (fstat(file.get(), &status) != 0) throw Failure("read", path);
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    std::string text;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t size = read(file.get(), chunk, sizeof chunk);
-        if (size > 0) {
-            text.append(chunk, static_cast<size_t>(size));
-            if (text.size() > most) throw FileError("read", path, TooLarge(most));
-            continue;
-        }
-        if (size == 0) break;
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) throw Failure("read", path);
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd waiting{.fd = file.get(), .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || (poll(&waiting, 1, static_cast<int>(left.count())) == 0)) {
-            throw FileError("read", path,
-                            text.empty() ? "Nothing arrived within a second" : "Not all of it arrived within a second");
-        }
-    }
+    std::string text = ReadToEnd(file.get(), path, most);
     if (text.empty() && S_ISFIFO(status.st_mode)) throw FileError("read", path, "Nothing to read");
     return text;
 }
@@ -281,19 +286,8 @@ std::optional<std::string> Files::ReadSave(const std::string& path) {
     if (file.get() < 0) throw Failure("read", path);
     if (const std::optional<std::string> why = NoSave(file.get())) throw FileError("read", path, *why);
     if (IsLink(path)) RemoveLeftoversOf(LeadsTo(path));
-
     // Reading on past the size that the file had shows one that grew meanwhile.
-    std::string text;
-    char chunk[16384];
-    while (text.size() <= kMostSaveBytes) {
-        const ssize_t size = read(file.get(), chunk, sizeof chunk);
-        if (size < 0 && errno == EINTR) continue;
-        if (size < 0) throw Failure("read", path);
-        if (size == 0) break;
-        text.append(chunk, static_cast<size_t>(size));
-    }
-    if (text.size() > kMostSaveBytes) throw FileError("read", path, TooLarge());
-    return text;
+    return ReadToEnd(file.get(), path, kMostSaveBytes);
 }
 
 namespace {
