@@ -4,7 +4,9 @@
 //   left as it is, and the run writes it no more;
 // - a file that was read but holds no save is kept aside, as "NAME.damaged", and the next write makes a new one;
 // - a file that holds values that cannot be read, beside others that can, or that is cut short or broken after some
-//   members written whole, is copied aside as "NAME.damaged", and the rest of it is read; the next write replaces it;
+//   members written whole, is copied aside as "NAME.damaged", and the rest of it is read; so is one with a value that
+//   its owner cannot use, of the wrong kind or beyond what it knows. Each is named once, through KeepCopy, and the
+//   owner's next write replaces the file with what was read, so that the next start names none of them again;
 // - a write that fails leaves the old file whole, and the next may still succeed.
 // A save behind a symbolic link is read and written through it, and the link stays; all that is kept aside lies beside
 // the file that it leads to. A link that leads nowhere is a file that cannot be read; one that comes, goes or turns
