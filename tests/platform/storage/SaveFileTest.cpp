@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <tuple>
 
 #include "platform/core/Log.h"
@@ -52,13 +53,15 @@ Laid Lay(const Ordered& object, int indent) {
     return laid;
 }
 
+struct Save {
+    const char* name;
+    std::string text;
+    int indent;
+};
+
 // Saves as play left them: the store, the older game's two files, and the best scores.
-TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) {
-    const struct {
-        const char* name;
-        std::string text;
-        int indent;
-    } saves[] = {
+const std::vector<Save>& Saves() {
+    static const std::vector<Save> saves = {
         {"prefs.json", R"({
  "Ad_Performed": 9,
  "BestScore": 869,
@@ -85,7 +88,11 @@ TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) 
         {"OptionsInfo.json", R"({"sound":true,"music":false})", -1},
         {"leaderboards.json", "{\n  \"Best Score\": [\n    666,\n    219,\n    84\n  ],\n  \"Other\": []\n}", 2},
     };
-    for (const auto& [name, text, indent] : saves) {
+    return saves;
+}
+
+TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) {
+    for (const auto& [name, text, indent] : Saves()) {
         const Ordered written = Ordered::parse(text);
         const Laid laid = Lay(written, indent);
         ASSERT_TRUE(text.starts_with(laid.text)) << name << ": laid out as its writer does";
@@ -109,6 +116,42 @@ TEST_F(SaveFileTest, ASaveCutAtAnyByteKeepsEveryMemberWrittenWholeBeforeTheCut) 
                 EXPECT_THAT(read.unread, IsEmpty()) << name << " cut at " << cut;
             } else {
                 EXPECT_THAT(read.unread, testing::ElementsAre(HasSubstr("cut short"))) << name << " cut at " << cut;
+            }
+        }
+    }
+}
+
+// A byte changed into any other costs nothing unseen: a member that does not hold it reads as it was written or is not
+// read at all, and then something is named, so that the copy keeps it. Only the member that holds the byte may read
+// otherwise, as a digit changed into another does.
+TEST_F(SaveFileTest, AByteChangedAnywhereChangesNoOtherMemberUnseen) {
+    std::mt19937 random(35);
+    for (const auto& [name, text, indent] : Saves()) {
+        const Ordered written = Ordered::parse(text);
+        const Laid laid = Lay(written, indent);
+        const SaveFile file(name);
+        for (int change = 0; change < 2000; ++change) {
+            std::string changed = text;
+            const size_t at = random() % text.size();
+            changed[at] = static_cast<char>(changed[at] + 1 + random() % 255);
+            SavedObject read;
+            try {
+                read = file.ParseObject(changed);
+            } catch (const Error&) {
+                continue;  // set aside whole
+            }
+            size_t i = 0;
+            for (const auto& [key, value] : written.items()) {
+                // From the comma before the member to the one after it.
+                const bool holdsIt = (i == 0 ? 0 : laid.ends[i - 1]) <= at && at <= laid.ends[i];
+                ++i;
+                if (holdsIt) continue;
+                const auto found = read.values.find(key);
+                if (found != read.values.end()) {
+                    EXPECT_EQ(*found, Json::parse(value.dump())) << name << ": " << changed;
+                } else {
+                    EXPECT_THAT(read.unread, testing::Not(IsEmpty())) << name << ": " << key << " in " << changed;
+                }
             }
         }
     }
