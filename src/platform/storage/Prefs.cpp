@@ -1,6 +1,7 @@
 #include "platform/storage/Prefs.h"
 
 #include <fmt/core.h>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -36,17 +37,11 @@ public:
         if (!saved) return;
         _values = std::move(saved->values);
         for (const auto& [key, value] : _values.items()) _asRead.insert(key);
-        DropUndeclared(saved->unread);
-        // What was read then soon replaces the file, and the copy keeps the rest.
-        if (!saved->unread.empty() && _file.KeepCopy(saved->unread)) Changed();
+        LeaveOut(std::move(saved->unread), Undeclared);
     }
 
     // For a declaration that comes after the file was read.
-    void ApplyDeclaration() {
-        std::vector<std::string> unread;
-        DropUndeclared(unread);
-        if (!unread.empty() && _file.KeepCopy(unread)) Changed();
-    }
+    void ApplyDeclaration() { LeaveOut({}, Undeclared); }
 
     // A key that the game uses but did not declare would be dropped from the file at the next start.
     void CheckDeclared(std::string_view key) {
@@ -60,17 +55,12 @@ public:
         return found == _values.end() ? nullptr : &*found;
     }
 
-    // For a value that is there but cannot be read as what was asked for. One that came from the file is kept in a
-    // copy of it and left out of the next write, as it reads as absent, so that the next start does not name it again.
+    // For a value that is there but cannot be read as what was asked for: one that came from the file reads as
+    // absent from now on, as it is left out.
     void Unreadable(std::string_view key, std::string_view expected) {
-        const std::string what = SaveFile::Named(key, fmt::format("not {}", expected));
-        if (!_asRead.contains(key) || !_file.KeepCopy({what})) {
-            Log::Warning(fmt::format("The saved value {} is ignored", what));
-            return;
-        }
-        _asRead.erase(std::string(key));
-        _values.erase(key);
-        Changed();
+        const std::string why = fmt::format("not {}", expected);
+        if (!LeaveOut({}, [&](const std::string& other, const Json&) { return other == key ? why : ""; }))
+            Log::Warning(fmt::format("The saved value {} is ignored", SaveFile::Named(key, why)));
     }
 
     void Set(std::string_view key, Json value) {
@@ -94,7 +84,11 @@ public:
     void Flush() {
         _writeAt.reset();
         if (!_unsaved) return;
-        DropNested();
+        // The store holds numbers and texts, and the game writes no list or object: one that came from the file reads
+        // as absent, and is named before the write that leaves it out, if nothing has asked for it.
+        LeaveOut({}, [](const std::string&, const Json& value) {
+            return value.is_structured() ? "not a number or a text: " + Excerpt(value.dump()) : "";
+        });
         if (_file.Write(_values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n")) _unsaved = false;
     }
 
@@ -103,40 +97,33 @@ public:
     }
 
 private:
-    // Nothing asks for a key that is not declared, so a member of the file under one (a key damaged in a byte) would
-    // lie there unseen: it is named as not read, and the next write leaves it out, as the copy keeps it.
-    void DropUndeclared(std::vector<std::string>& unread) {
-        const auto& declared = PerRun<Declaration>().keys;
-        if (!declared) return;
-        for (auto member = _values.begin(); member != _values.end();) {
-            if (declared->contains(member.key()) || !_asRead.contains(member.key())) {
-                ++member;
-                continue;
+    // Names what the file's parse left out, and each member still as read for which `why` gives a reason, and once the
+    // copy of the file keeps them leaves those members out of the store, and so of its next write, so that the next
+    // start names them no more. True when a copy keeps them.
+    bool LeaveOut(std::vector<std::string> unread,
+                  const std::function<std::string(const std::string& key, const Json& value)>& why) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : _values.items()) {
+            if (!_asRead.contains(key)) continue;
+            if (const std::string reason = why(key, value); !reason.empty()) {
+                unread.push_back(SaveFile::Named(key, reason));
+                keys.push_back(key);
             }
-            unread.push_back(SaveFile::Named(member.key(), "a key that the game does not keep"));
-            _asRead.erase(member.key());
-            member = _values.erase(member);
         }
+        if (unread.empty() || !_file.KeepCopy(unread)) return false;
+        for (const std::string& key : keys) {
+            _asRead.erase(key);
+            _values.erase(key);
+        }
+        Changed();
+        return true;
     }
 
-    // The store holds numbers and texts, and the game writes no list or object, so one read from the file is a value
-    // that its key reads as absent. One that nothing has asked for yet is named before the write that leaves it out,
-    // and the copy keeps it.
-    void DropNested() {
-        std::vector<std::string> unread;
-        for (const auto& [key, value] : _values.items()) {
-            if (value.is_structured() && _asRead.contains(key)) {
-                unread.push_back(SaveFile::Named(key, "not a number or a text: " + Excerpt(value.dump())));
-            }
-        }
-        if (unread.empty() || !_file.KeepCopy(unread)) return;
-        for (auto member = _values.begin(); member != _values.end();) {
-            if (member->is_structured() && _asRead.erase(member.key()) > 0) {
-                member = _values.erase(member);
-            } else {
-                ++member;
-            }
-        }
+    // Nothing asks for a key that is not declared, so a member of the file under one (a key damaged in a byte) would
+    // lie there unseen.
+    static std::string Undeclared(const std::string& key, const Json&) {
+        const auto& declared = PerRun<Declaration>().keys;
+        return declared && !declared->contains(key) ? "a key that the game does not keep" : "";
     }
 
     void Changed() {
