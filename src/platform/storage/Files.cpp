@@ -322,16 +322,17 @@ std::string Files::MoveAside(const std::string& path) {
         // never leads nowhere. A run that ends before that write finds the same file again: the copy is made once.
         const std::optional<std::string> text = ReadSave(path);
         if (!text) throw FileError("move", path, fmt::format("A link to {}, which is not there", target));
-        if (!last.empty() && Holds(last, *text)) return last;
-        WriteAtomically(aside, *text);
-        return aside;
+        return CopyAside(path, *text);
     }
     if (std::rename(path.c_str(), aside.c_str()) != 0) throw Failure("move", path);
     return aside;
 }
 
 std::string Files::CopyAside(const std::string& path, std::string_view text) {
-    std::string aside = NamesBeside(LeadsTo(path)).first;
+    // A run that ended before its next write replaced the file finds the same text again at the next start, and the
+    // copy that it made still holds it.
+    auto [aside, last] = NamesBeside(LeadsTo(path));
+    if (!last.empty() && Holds(last, text)) return last;
     WriteAtomically(aside, text);
     return aside;
 }

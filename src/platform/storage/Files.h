@@ -54,11 +54,12 @@ void WriteAtomically(const std::string& path, std::string_view text);
 void Append(const std::string& path, std::string_view text);
 
 // Renames a file to a name beside it at which nothing stands, "PATH.damaged" or "PATH.damaged2" and so on, and
-// answers with that path. Behind a link, the file that it leads to is copied to such a name beside itself instead,
-// and stays until a write replaces it; when the last such name already holds the same, that copy is the answer.
+// answers with that path. Behind a link, the file that it leads to is copied aside instead (below), and stays until a
+// write replaces it.
 std::string MoveAside(const std::string& path);
 // Writes this text to such a name, beside the file that the path leads to, leaving the file itself as it is, and
-// answers with that path.
+// answers with that path; when the last such name already holds the same text, as it does after a run that ended
+// before it wrote the file anew, that copy is the answer and no other is made.
 std::string CopyAside(const std::string& path, std::string_view text);
 
 }  // namespace Files

@@ -188,6 +188,33 @@ TEST_F(SaveFileTest, EachValueFoundUnreadableIsNamedOnceAndEachTextReadIsCopied)
     EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged2"), second);
 }
 
+// A run that ends before it writes the file anew, as a kill in the moment after the start does, leaves the same text
+// for the next: it is named again, since it is still there, but its copy is not made again.
+TEST_F(SaveFileTest, TheSameTextReadAgainAfterARunEndedBeforeItsWriteIsCopiedOnce) {
+    TemporaryFolder folder;
+    options.dataDir = folder.path();
+    const std::string text = R"({"a": 1e999, "b": "x"})";
+    Files::WriteAtomically(folder / "ShopInfo.json", text);
+    for (int run = 1; run <= 3; ++run) {
+        Restart();
+        SaveFile file("ShopInfo.json");
+        ASSERT_TRUE(file.ReadObject()) << run;
+        EXPECT_TRUE(file.KeepCopy({"\"a\" (why)"}));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("kept as " + folder / "ShopInfo.json.damaged,")))
+            << run;
+    }
+    EXPECT_EQ(Files::Read(folder / "ShopInfo.json.damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder / "ShopInfo.json.damaged2"));
+
+    // Another text is another copy.
+    Files::WriteAtomically(folder / "ShopInfo.json", R"({"a": 2e999})");
+    Restart();
+    SaveFile file("ShopInfo.json");
+    ASSERT_TRUE(file.ReadObject());
+    EXPECT_TRUE(file.KeepCopy({"\"a\" (why)"}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("kept as " + folder / "ShopInfo.json.damaged2")));
+}
+
 }  // namespace
 
 namespace {
