@@ -167,12 +167,12 @@ void InforamationManager::Init(Ref<StartManagerScript> startManager) {
 void InforamationManager::LoadInfo() {
     LoadShopInfo();
     LoadOptionsInfo();
-    // Play asks for the store's keys only as it needs them, for the count of games only at the quit; a value of the
-    // wrong kind among them, or one that it does not know, is named now, while the player is there to read of it.
+    // Play asks for the store's counts only as it needs them, for the count of games only at the quit; a value of the
+    // wrong kind among them, or one that it does not know, is named now, while the player is there to read of it. The
+    // start's cover has read its switch already.
     for (const char* key : {PrefKeys::Best, PrefKeys::GameCount, PrefKeys::CoinCount}) {
         std::ignore = SavedValues::ReadCount(key);
     }
-    std::ignore = SavedValues::ReadSwitch(PrefKeys::StartBG);
 }
 
 void InforamationManager::SaveInfo() {

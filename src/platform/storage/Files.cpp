@@ -9,10 +9,10 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -44,18 +44,13 @@ private:
     int _descriptor;
 };
 
-std::string TooLarge(std::size_t most = Files::kMostSaveBytes) {
-    return most % (1 << 20) == 0 ? fmt::format("Larger than {} MB", most >> 20)
-                                 : fmt::format("Larger than {} bytes", most);
-}
-
 // Why a file that opened is still no save.
 std::optional<std::string> NoSave(int descriptor) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return std::strerror(errno);
     if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(status.st_mode)) return "Not a regular file";
-    if (static_cast<std::uintmax_t>(status.st_size) > Files::kMostSaveBytes) return TooLarge();
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::kMostSaveBytes) return Files::TooLarge();
     return std::nullopt;
 }
 
@@ -69,7 +64,7 @@ std::string ReadToEnd(int descriptor, const std::string& path, std::size_t most)
         const ssize_t size = read(descriptor, chunk, sizeof chunk);
         if (size > 0) {
             text.append(chunk, static_cast<size_t>(size));
-            if (text.size() > most) throw FileError("read", path, TooLarge(most));
+            if (text.size() > most) throw FileError("read", path, Files::TooLarge(most));
             continue;
         }
         if (size == 0) return text;
@@ -95,13 +90,23 @@ std::filesystem::path MakeFolderOf(const std::string& path) {
 // What the atomic writer names a file while it writes it: the file's own name, the writer's process and ".tmp".
 std::string TemporaryName(const std::string& path) { return fmt::format("{}.{}.tmp", path, getpid()); }
 
-bool IsTemporaryName(std::string_view name) {
+// Of a name that TemporaryName gave, the file's own name and the writer's process.
+struct Temporary {
+    std::string_view file;
+    pid_t writer;
+};
+
+std::optional<Temporary> TemporaryOf(std::string_view name) {
     constexpr std::string_view kEnd = ".tmp";
-    if (!name.ends_with(kEnd)) return false;
+    if (!name.ends_with(kEnd)) return std::nullopt;
     name.remove_suffix(kEnd.size());
     const size_t dot = name.rfind('.');
-    const std::string_view process = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-    return dot > 0 && !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; });
+    if (dot == 0 || dot == std::string_view::npos) return std::nullopt;
+    const std::string_view process = name.substr(dot + 1);
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(process.data(), process.data() + process.size(), writer);
+    if (process.empty() || error != std::errc() || end != process.data() + process.size()) return std::nullopt;
+    return Temporary{.file = name.substr(0, dot), .writer = writer};
 }
 
 bool WriteAll(int descriptor, std::string_view text) {
@@ -124,15 +129,12 @@ bool IsLink(const std::string& path) {
 // written, by a copy of the game on another folder that links to the same file, is left to it.
 void RemoveLeftoversOf(const std::string& target) {
     const std::filesystem::path file(target);
-    const std::string start = file.filename().string() + ".";
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(start) || !IsTemporaryName(name) || !entry.is_regular_file(ignored)) continue;
-        const std::string_view process = std::string_view(name).substr(start.size(), name.size() - start.size() - 4);
-        if (process.find('.') != std::string_view::npos) continue;
-        const long id = std::strtol(std::string(process).c_str(), nullptr, 10);
-        if (id > 0 && kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) {
+        const std::optional<Temporary> temporary = TemporaryOf(name);
+        if (!temporary || temporary->file != file.filename().string() || !entry.is_regular_file(ignored)) continue;
+        if (temporary->writer > 0 && kill(temporary->writer, 0) != 0 && errno == ESRCH) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
@@ -186,7 +188,7 @@ private:
                  _path, std::filesystem::directory_options::skip_permission_denied, ignored);
              entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
             const std::string name = entry->path().filename().string();
-            if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) && IsTemporaryName(name)) {
+            if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) && TemporaryOf(name)) {
                 std::filesystem::remove(entry->path(), ignored);
             }
         }
@@ -316,7 +318,6 @@ bool Holds(const std::string& path, std::string_view text) {
 
 std::string Files::MoveAside(const std::string& path) {
     const std::string target = LeadsTo(path);
-    auto [aside, last] = NamesBeside(target);
     if (target != path) {
         // Behind a link the file is copied beside itself and stays until the next write replaces it, so that the link
         // never leads nowhere. A run that ends before that write finds the same file again: the copy is made once.
@@ -324,6 +325,7 @@ std::string Files::MoveAside(const std::string& path) {
         if (!text) throw FileError("move", path, fmt::format("A link to {}, which is not there", target));
         return CopyAside(path, *text);
     }
+    const std::string aside = NamesBeside(path).first;
     if (std::rename(path.c_str(), aside.c_str()) != 0) throw Failure("move", path);
     return aside;
 }
@@ -335,6 +337,11 @@ std::string Files::CopyAside(const std::string& path, std::string_view text) {
     if (!last.empty() && Holds(last, text)) return last;
     WriteAtomically(aside, text);
     return aside;
+}
+
+std::string Files::TooLarge(std::size_t most) {
+    return most % (1 << 20) == 0 ? fmt::format("Larger than {} MB", most >> 20)
+                                 : fmt::format("Larger than {} bytes", most);
 }
 
 std::string Files::BesideProgram(std::string_view name) {

@@ -36,6 +36,9 @@ namespace Files {
 // The most that a save may hold, in bytes: a thousand times the largest that play makes, and still read in a moment.
 inline constexpr std::size_t kMostSaveBytes = std::size_t{8} << 20;
 
+// Why a text of more than `most` bytes is not read or written: "Larger than 8 MB".
+[[nodiscard]] std::string TooLarge(std::size_t most = kMostSaveBytes);
+
 // A save: nothing when there is no such file. It is read through a link; anything but a regular file of at most
 // kMostSaveBytes (a folder, a pipe, a device, a file grown too large, a link that leads nowhere or in a loop) is a
 // FileError, found without waiting on what is there.

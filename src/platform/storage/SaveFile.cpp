@@ -146,9 +146,7 @@ bool SaveFile::Write(std::string_view text) {
     if (_path.empty()) return false;
     try {
         // What would not be read again is not written.
-        if (text.size() > Files::kMostSaveBytes) {
-            throw FileError("write", _path, fmt::format("Larger than {} MB", Files::kMostSaveBytes >> 20));
-        }
+        if (text.size() > Files::kMostSaveBytes) throw FileError("write", _path, Files::TooLarge());
         // Only the file that was read is written: a link that has come, gone or turned since could lead to another
         // save, or away from the one that the game holds.
         const std::string target = Files::LeadsTo(_path);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -410,6 +412,34 @@ TEST_F(SaveLinkTest, WhatIsKeptAsideLiesBesideTheFileAndALinkChangedSinceTheRead
         std::ignore = TakeErrors();
         EXPECT_EQ(Held(), held) << name;
     }
+}
+
+// A run killed while it wrote through a link left its temporary file beside the file that the link leads to, which the
+// start's sweep of the data folder does not reach: the read through the link clears it, but leaves that of a writer
+// still running, and every other file there.
+TEST_F(SaveLinkTest, AReadThroughALinkClearsTheLeftoversOfWritersThatAreGone) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+
+    fs::create_directories(folder / "data");
+    fs::create_symlink(folder / "elsewhere/real.json", folder / "data/save.json");
+    const std::map<std::string, std::string> kept = {
+        {"data/save.json", "-> " + folder / "elsewhere/real.json"},
+        {"elsewhere/real.json", "{}"},
+        {fmt::format("elsewhere/real.json.{}.tmp", getpid()), "running"},
+        {fmt::format("elsewhere/other.json.{}.tmp", gone), "another file's"},
+        {fmt::format("elsewhere/real.json.x{}.tmp", gone), "no writer's"},
+    };
+    for (const auto& [name, text] : kept) {
+        if (!text.starts_with("-> ")) Files::WriteAtomically(folder / name, text);
+    }
+    Files::WriteAtomically(folder / fmt::format("elsewhere/real.json.{}.tmp", gone), "left over");
+
+    SaveFile file("save.json");
+    ASSERT_TRUE(file.ReadObject());
+    EXPECT_EQ(Held(), kept);
 }
 
 }  // namespace
